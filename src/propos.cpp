@@ -4,9 +4,19 @@
 
 TProposForm *ProposForm = nullptr;
 
+namespace {
+// The shape leaves out a strip of 3 pixels on the left and 2 at the top.
+constexpr int ShapeLeft = 3;
+constexpr int ShapeTop = 2;
+constexpr int CornerEllipse = 85;
+} // namespace
+
 TProposForm::TProposForm()
 {
     setupUi(this);
+    // The layout's window has no border, so its client area is the whole window.
+    setWindowFlag(Qt::FramelessWindowHint, true);
+    setBackgroundRole(QPalette::Button);
     PopupMenu1 = new TPopupMenu(this);
     PopupMenu = PopupMenu1;
     OnCreate = [this](QObject *sender) { FormCreate(sender); };
@@ -15,8 +25,9 @@ TProposForm::TProposForm()
 
 void TProposForm::FormCreate(QObject *)
 {
-    setWindowFlag(Qt::FramelessWindowHint, true);
-    setRoundRectRegion(3, 2, width(), height(), 85, 85);
+    const int clientHeight = height();
+    const int clientWidth = width();
+    setRoundRectRegion(ShapeLeft, ShapeTop, clientWidth, clientHeight, CornerEllipse, CornerEllipse);
 }
 
 void TProposForm::PopupMenu1Popup(QObject *)

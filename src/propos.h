@@ -1,5 +1,9 @@
 #pragma once
-// The about box: the program's credits, shown modally, closed by a right click.
+// The about box: the program's credits over its background, a fading line
+// of the author's qualifications and two links. Built hidden at start-up,
+// shown modally by the main window, closed by a right click (or the
+// keyboard's context-menu request, or the window system's close request).
+// Its layout is propos.ui; its two handlers are bound in the constructor.
 #include "platform/form.h"
 #include "ui_propos.h"
 

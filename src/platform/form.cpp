@@ -4,9 +4,11 @@
 #include "platform/popupmenu.h"
 #include "platform/windowregion.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QScreen>
 
 TForm::TForm() : QWidget(nullptr) {}
@@ -31,7 +33,10 @@ void TForm::runCreateHandler()
 
 void TForm::centreOnScreen()
 {
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+    // The main window opens on the primary screen, the others on the main window's.
+    const TForm *mainForm = Application ? Application->MainForm() : nullptr;
+    QScreen *screen = mainForm && mainForm != this ? mainForm->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
         const QRect area = screen->geometry();
         move(area.x() + std::max(0, (area.width() - width()) / 2),
              area.y() + std::max(0, (area.height() - height()) / 2));
@@ -51,6 +56,8 @@ void TForm::showFirstTime()
 
 int TForm::ShowModal()
 {
+    // Without a window manager nothing hands the focus back when this window goes.
+    const QPointer<QWidget> previous = QApplication::activeWindow();
     m_modalResult = mrNone;
     setWindowModality(Qt::ApplicationModal);
     showFirstTime();
@@ -60,6 +67,8 @@ int TForm::ShowModal()
         loop.exec();
     m_modalLoop = nullptr;
     hide();
+    if (previous && previous != this && previous->isVisible())
+        previous->activateWindow();
     // A loop ended by the application's terminate request counts as cancelled.
     return m_modalResult == mrNone ? mrCancel : m_modalResult;
 }
@@ -98,4 +107,14 @@ void TForm::closeEvent(QCloseEvent *event)
 void TForm::contextMenuEvent(QContextMenuEvent *)
 {
     popupRequested();
+}
+
+// The window system turns the context-menu key into a context-menu request,
+// but not Shift+F10, the keyboard's other way of asking for one.
+void TForm::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)
+        popupRequested();
+    else
+        QWidget::keyPressEvent(event);
 }
