@@ -40,6 +40,8 @@ void TApplication::Run()
 {
     if (!m_mainForm || m_terminated)
         return;
+    // The desktop's task bar names a program after its main window.
+    m_mainForm->setWindowTitle(Title);
     m_mainForm->showFirstTime();
     if (!m_terminated)
         QApplication::exec();
