@@ -50,6 +50,7 @@ TForm1::TForm1()
     setupUi(this);
     PopupMenu1 = new TPopupMenu(this);
     PopupMenu = PopupMenu1;
+    ActiveControl = Chart1;
     bindEvents();
 }
 
