@@ -100,3 +100,12 @@ answer_confirmation() {
   xdotool key "$1"
   wait_window_gone '^Confirmation$'
 }
+
+# type_into WINDOW X Y TEXT: clicks into a field, empties it with Backspace
+# (which every key filter lets through) and types the text.
+type_into() {
+  click_at "$1" "$2" "$3"
+  xdotool key End
+  for _ in $(seq 12); do xdotool key BackSpace; done
+  xdotool type --delay 20 "$4"
+}
