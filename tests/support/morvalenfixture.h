@@ -1,0 +1,44 @@
+#pragma once
+// Starts the program as its main module does, without the message loop: the
+// application object, its title and the three windows, the main window shown
+// and activated, under the regional settings a test chooses.
+#include "impression.h"
+#include "principal.h"
+#include "propos.h"
+
+#include "platform/application.h"
+#include "platform/regionalsettings.h"
+
+#include <QTest>
+#include <memory>
+
+inline FormatSettings commaSettings()
+{
+    return {u',', u' ', u'/', QStringLiteral("dd/MM/yyyy")};
+}
+
+inline FormatSettings pointSettings()
+{
+    return {u'.', u',', u'.', QStringLiteral("dd/MM/yyyy")};
+}
+
+class MorvalenFixture
+{
+public:
+    explicit MorvalenFixture(const FormatSettings &settings = commaSettings())
+    {
+        RegionalSettings::current() = settings;
+        m_application = std::make_unique<TApplication>();
+        Application->Title = QStringLiteral("MORVALEN ( Version 2.0 )");
+        Application->CreateForm(Form1);
+        Application->CreateForm(QuickReportImage);
+        Application->CreateForm(ProposForm);
+        Form1->showFirstTime();
+        activated = QTest::qWaitForWindowActive(Form1);
+    }
+
+    bool activated = false;
+
+private:
+    std::unique_ptr<TApplication> m_application;
+};
