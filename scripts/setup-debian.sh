@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs, where missing, the Debian 12 packages that building, running and
+# testing Morvalen need. Run as root (or through sudo).
+set -euo pipefail
+
+packages=(
+  cmake ninja-build g++ clang
+  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libjpeg62-turbo-dev
+  fonts-liberation2 fonts-urw-base35 fontconfig
+  xvfb xauth xdotool xclip x11-utils imagemagick
+  cups cups-client cups-bsd cups-filters poppler-utils
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
+    || missing+=("$package")
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Missing packages: ${missing[*]}; run this as root (sudo)." >&2
+    exit 1
+  fi
+  echo "Installing: ${missing[*]}"
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

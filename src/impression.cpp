@@ -1,0 +1,5 @@
+#include "impression.h"
+
+TQuickReportImage *QuickReportImage = nullptr;
+
+TQuickReportImage::TQuickReportImage() = default;

@@ -1,0 +1,32 @@
+// The whole life of the process: the application object, its title, the
+// three windows in their order, the message loop, and the release.
+#include "impression.h"
+#include "principal.h"
+#include "propos.h"
+
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+
+int main(int argc, char **argv)
+{
+    QApplication platform(argc, argv);
+    TApplication application;
+    try {
+        Application->Initialize();
+        Application->Title = QStringLiteral("MORVALEN ( Version 2.0 )");
+        Application->CreateForm(Form1);
+        Application->CreateForm(QuickReportImage);
+        Application->CreateForm(ProposForm);
+        Application->Run();
+    } catch (const Exception &failure) {
+        Dialogs::showError(QStringLiteral("Erreur d'application"),
+                           startupFailureText(failure, QFileInfo(QApplication::applicationFilePath()).fileName()));
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,119 @@
+#include "platform/application.h"
+
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/events.h"
+#include "platform/form.h"
+#include "platform/regionalsettings.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMouseEvent>
+
+TApplication *Application = nullptr;
+
+TApplication::TApplication()
+{
+    Application = this;
+    // The main window's close request ends the program itself (TForm).
+    QApplication::setQuitOnLastWindowClosed(false);
+    qApp->installEventFilter(this);
+}
+
+TApplication::~TApplication()
+{
+    for (auto form = m_forms.rbegin(); form != m_forms.rend(); ++form)
+        delete *form;
+    if (Application == this)
+        Application = nullptr;
+}
+
+void TApplication::adopt(TForm *form)
+{
+    m_forms.push_back(form);
+    if (!m_mainForm)
+        m_mainForm = form;
+    form->runCreateHandler();
+}
+
+void TApplication::Run()
+{
+    if (!m_mainForm || m_terminated)
+        return;
+    // The desktop's task bar names a program after its main window.
+    m_mainForm->setWindowTitle(Title);
+    m_mainForm->showFirstTime();
+    if (!m_terminated)
+        QApplication::exec();
+}
+
+void TApplication::Terminate()
+{
+    m_terminated = true;
+    // Ends every running loop: a modal dialog open now returns as a "no".
+    QApplication::exit(0);
+}
+
+void TApplication::ShowException(const Exception &error) const
+{
+    QString message = error.message();
+    if (!message.isEmpty() && message.back() > u'.')
+        message += u'.';
+    Dialogs::showError(Title, message);
+}
+
+bool TApplication::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::LocaleChange:
+        if (watched == qApp)
+            RegionalSettings::reload();
+        break;
+    case QEvent::ContextMenu:
+        // A right click acts when the button is released (below); only the
+        // keyboard's context-menu request goes through the normal way.
+        if (static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Mouse)
+            return true;
+        break;
+    case QEvent::MouseButtonRelease: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (mouse->button() == Qt::RightButton && widget) {
+            if (auto *form = dynamic_cast<TForm *>(widget->window())) {
+                form->popupRequested();
+                return true;
+            }
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QString startupFailureText(const Exception &error, const QString &module)
+{
+    QString message = error.message();
+    if (!message.isEmpty() && !message.endsWith(u'.'))
+        message += u'.';
+    return QStringLiteral("Exception %1 dans le module %2 à %3.\n%4")
+        .arg(QString::fromLatin1(error.className()), module,
+             QStringLiteral("%1").arg(reinterpret_cast<quintptr>(&error), 8, 16, QChar(u'0')).toUpper(),
+             message);
+}
+
+void events::guarded(const std::function<void()> &call)
+{
+    try {
+        call();
+    } catch (const Exception &error) {
+        if (Application)
+            Application->ShowException(error);
+        else
+            Dialogs::showError(QString(), error.message());
+    } catch (const std::exception &error) {
+        Dialogs::showError(Application ? Application->Title : QString(),
+                           QString::fromLocal8Bit(error.what()));
+    }
+}

@@ -1,0 +1,49 @@
+#include "platform/dialogs.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+class CentredMessageBox : public QMessageBox
+{
+public:
+    CentredMessageBox(Icon icon, const QString &caption, const QString &text,
+                      StandardButtons buttons = NoButton)
+        : QMessageBox(icon, caption, text, buttons)
+    {
+        // Messages quote what the user pasted: never read them as markup.
+        setTextFormat(Qt::PlainText);
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        if (QScreen *screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->geometry();
+            const QSize size = frameGeometry().size();
+            move(area.x() + std::max(0, (area.width() - size.width()) / 2),
+                 area.y() + std::max(0, (area.height() - size.height()) / 2));
+        }
+    }
+};
+} // namespace
+
+bool Dialogs::confirm(const QString &question)
+{
+    CentredMessageBox box(QMessageBox::Question, QStringLiteral("Confirmation"), question);
+    QPushButton *yes = box.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
+    QPushButton *no = box.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+void Dialogs::showError(const QString &caption, const QString &message)
+{
+    CentredMessageBox box(QMessageBox::Critical, caption, message, QMessageBox::Ok);
+    box.exec();
+}

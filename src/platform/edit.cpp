@@ -1,0 +1,124 @@
+#include "platform/edit.h"
+
+#include "platform/keycharacter.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
+{
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setAcceptDrops(false);
+    setDragEnabled(false);
+    connect(this, &QLineEdit::textChanged, this, [this] { events::fire(OnChange, this); });
+}
+
+void TEdit::setUpperCase(bool upper)
+{
+    m_upperCase = upper;
+    setText(text());
+}
+
+void TEdit::setReadOnlyField(bool readOnly)
+{
+    setReadOnly(readOnly);
+    if (readOnly)
+        setCursor(Qt::ArrowCursor);
+}
+
+QString TEdit::cased(const QString &text) const
+{
+    return m_upperCase ? text.toUpper() : text;
+}
+
+void TEdit::setText(const QString &text)
+{
+    const QString wanted = cased(text);
+    if (wanted != QLineEdit::text())
+        QLineEdit::setText(wanted);
+}
+
+void TEdit::insertLimited(const QString &text)
+{
+    if (isReadOnly())
+        return;
+    QString piece = cased(text);
+    if (m_limit > 0) {
+        const qsizetype room = m_limit - (QLineEdit::text().size() - selectedText().size());
+        piece.truncate(std::max<qsizetype>(0, room));
+    }
+    if (!piece.isEmpty() || hasSelectedText())
+        insert(piece);
+}
+
+void TEdit::keyPressEvent(QKeyEvent *event)
+{
+    QChar key = typedCharacter(*event);
+    if (!key.isNull()) {
+        const QChar typed = key;
+        events::fire(OnKeyPress, this, key);
+        if (key.isNull()) {
+            event->accept();
+            return;
+        }
+        if (key.unicode() >= 32) {
+            insertLimited(QString(key));
+            event->accept();
+            return;
+        }
+        if (key != typed) {
+            event->accept();
+            return;
+        }
+    }
+    // Ctrl+V got here through the filter; Shift+Insert types no character.
+    if (event->matches(QKeySequence::Paste)) {
+        insertLimited(QApplication::clipboard()->text());
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+bool TEdit::startsAutomaticDrag(QMouseEvent *event)
+{
+    if (!m_automaticDrag || event->button() != Qt::LeftButton)
+        return false;
+    m_dragging = true;
+    QApplication::setOverrideCursor(Qt::ForbiddenCursor);
+    event->accept();
+    return true;
+}
+
+void TEdit::mousePressEvent(QMouseEvent *event)
+{
+    if (!startsAutomaticDrag(event))
+        QLineEdit::mousePressEvent(event);
+}
+
+void TEdit::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (!startsAutomaticDrag(event))
+        QLineEdit::mouseDoubleClickEvent(event);
+}
+
+void TEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_dragging) {
+        if (event->button() == Qt::LeftButton) {
+            m_dragging = false;
+            QApplication::restoreOverrideCursor();
+        }
+        event->accept();
+        return;
+    }
+    if (event->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection()) {
+        // The X11 selection paste obeys the limit like any other paste.
+        insertLimited(QApplication::clipboard()->text(QClipboard::Selection));
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}

@@ -1,0 +1,234 @@
+#include "principal.h"
+
+#include "impression.h"
+#include "propos.h"
+
+#include "platform/application.h"
+#include "platform/conversions.h"
+#include "platform/dialogs.h"
+#include "platform/popupmenu.h"
+#include "platform/regionalsettings.h"
+
+#include <QDate>
+
+TForm1 *Form1 = nullptr;
+
+namespace {
+// Frame width of the layout's thin border on each side; taking the border
+// off grows the client area by it.
+constexpr int FormerFrame = 3;
+
+constexpr int CornerEllipse = 118;
+
+// The program's own texts are written with the separators in force, so that
+// they stay numbers and dates under every regional setting.
+QString withDecimalSeparator(QString text)
+{
+    return text.replace(u',', RegionalSettings::current().decimalSeparator);
+}
+
+QString emptyWeightText()
+{
+    return withDecimalSeparator(QStringLiteral("00,00"));
+}
+
+// Two's complement product, as the 32-bit integer steps of the formulas.
+std::int32_t product32(std::int32_t a, std::int32_t b)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
+}
+
+template <typename Form, typename... Args>
+auto handler(Form *form, void (Form::*method)(QObject *, Args...))
+{
+    return [form, method](QObject *sender, Args... args) { (form->*method)(sender, args...); };
+}
+} // namespace
+
+TForm1::TForm1()
+{
+    setupUi(this);
+    Series1 = Chart1->series();
+    PopupMenu1 = new TPopupMenu(this);
+    PopupMenu = PopupMenu1;
+    ActiveControl = Chart1;
+    bindEvents();
+}
+
+void TForm1::bindEvents()
+{
+    OnCreate = handler(this, &TForm1::FormCreate);
+    OnActivate = handler(this, &TForm1::Image10Click);
+    Image5->OnClick = handler(this, &TForm1::Image5Click);
+    Image10->OnClick = handler(this, &TForm1::Image10Click);
+    Image9->OnClick = handler(this, &TForm1::Image9Click);
+    Image11->OnClick = handler(this, &TForm1::Image11Click);
+    Image7->OnClick = handler(this, &TForm1::Image7Click);
+    Image8->OnClick = handler(this, &TForm1::PopupMenu1Popup);
+    PopupMenu1->OnPopup = handler(this, &TForm1::PopupMenu1Popup);
+    EditNOM->OnChange = handler(this, &TForm1::EditNOMChange);
+    EditPRENOM->OnChange = handler(this, &TForm1::EditPRENOMChange);
+    EditPRENOM->OnKeyPress = handler(this, &TForm1::EditPRENOMKeyPress);
+    EditTAILLE->OnKeyPress = handler(this, &TForm1::EditTAILLEKeyPress);
+    EditACTUEL->OnKeyPress = handler(this, &TForm1::EditACTUELKeyPress);
+    EditIDEAL->OnKeyPress = handler(this, &TForm1::EditACTUELKeyPress);
+    Chart1->OnMouseDown = handler(this, &TForm1::Chart1MouseDown);
+    Chart1->OnMouseWheel = handler(this, &TForm1::Chart1MouseWheel);
+}
+
+void TForm1::FormCreate(QObject *)
+{
+    Form1->removeBorder(FormerFrame);
+    const int clientHeight = height();
+    const int clientWidth = width();
+    setRoundRectRegion(0, 0, clientWidth, clientHeight, CornerEllipse, CornerEllipse);
+    updateChartTitle();
+    const FormatSettings &settings = RegionalSettings::current();
+    EditNAISSANCE->setText(QStringLiteral("12/09/1974").replace(u'/', settings.dateSeparator));
+    EditEXAMEN->setText(formatShortDate(QDate::currentDate(), settings));
+    EditACTUEL->setText(withDecimalSeparator(EditACTUEL->text()));
+}
+
+void TForm1::Image10Click(QObject *)
+{
+    const QChar separator = RegionalSettings::current().decimalSeparator;
+    if (EditTAILLE->text().isEmpty())
+        EditTAILLE->setText(QStringLiteral("000"));
+    if (EditACTUEL->text().isEmpty())
+        EditACTUEL->setText(emptyWeightText());
+    ValueTAILLE = Conversions::textToInteger(EditTAILLE->text());
+    ValueACTUEL = Conversions::toDouble(Conversions::textToNumber(EditACTUEL->text(), separator));
+
+    const std::int32_t squared = product32(ValueTAILLE, ValueTAILLE);
+    const long double ideal = static_cast<long double>(squared) * 21.5L / 10000.0L;
+    const long double minimal = static_cast<long double>(product32(squared, 18)) / 10000.0L;
+    const long double maximal = static_cast<long double>(product32(squared, 25)) / 10000.0L;
+    EditIDEAL->setText(Conversions::numberToText(ideal, separator));
+    EditMINIMAL->setText(Conversions::numberToText(minimal, separator));
+    EditMAXIMAL->setText(Conversions::numberToText(maximal, separator));
+
+    auto readBack = [separator](const TEdit *field) {
+        return Conversions::toDouble(Conversions::textToNumber(field->text(), separator));
+    };
+    ValueIDEAL = readBack(EditIDEAL);
+    ValueMINIMAL = readBack(EditMINIMAL);
+    ValueMAXIMAL = readBack(EditMAXIMAL);
+    const long double difference = static_cast<long double>(ValueACTUEL)
+                                   - static_cast<long double>(ValueIDEAL);
+    EditDIFFERENCE->setText(Conversions::numberToText(difference, separator));
+
+    refillChart();
+    rebuildSummary();
+}
+
+void TForm1::Image5Click(QObject *)
+{
+    EditNOM->setText(QString());
+    EditPRENOM->setText(QString());
+    EditNAISSANCE->setText(QString());
+    EditTAILLE->setText(QStringLiteral("000"));
+    EditIDEAL->setText(QString());
+    EditACTUEL->setText(emptyWeightText());
+    EditMINIMAL->setText(QString());
+    EditMAXIMAL->setText(QString());
+    EditDIFFERENCE->setText(QString());
+    RichEdit1->setText(QString());
+    Series1->Clear();
+    EditNOM->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::Image9Click(QObject *)
+{
+    if (!Dialogs::confirm(QStringLiteral("Copier la fiche vers le presse papiers ?         ")))
+        return;
+    RichEdit1->SelectAll();
+    RichEdit1->CopyToClipboard();
+}
+
+void TForm1::Image11Click(QObject *)
+{
+    if (!Dialogs::confirm(QStringLiteral("Imprimer le contenu de la fiche en cours ?         ")))
+        return;
+}
+
+void TForm1::Image7Click(QObject *)
+{
+    ProposForm->ShowModal();
+}
+
+void TForm1::PopupMenu1Popup(QObject *)
+{
+    if (Dialogs::confirm(QStringLiteral("Voulez-vous vraiment quitter le programme ?           ")))
+        Application->Terminate();
+}
+
+void TForm1::EditNOMChange(QObject *)
+{
+    updateChartTitle();
+}
+
+void TForm1::EditPRENOMChange(QObject *)
+{
+    updateChartTitle();
+}
+
+void TForm1::EditPRENOMKeyPress(QObject *, QChar &Key)
+{
+    const int position = EditPRENOM->hasSelectedText() ? EditPRENOM->selectionStart()
+                                                       : EditPRENOM->cursorPosition();
+    if (position == 0 && Key >= u'a' && Key <= u'z')
+        Key = QChar(Key.unicode() - u'a' + u'A');
+}
+
+void TForm1::EditTAILLEKeyPress(QObject *, QChar &Key)
+{
+    if (Key != QChar(8) && !(Key >= u'0' && Key <= u'9'))
+        Key = QChar(0);
+}
+
+void TForm1::EditACTUELKeyPress(QObject *, QChar &Key)
+{
+    const QChar separator = RegionalSettings::current().decimalSeparator;
+    if (Key != QChar(8) && Key != separator && !(Key >= u'0' && Key <= u'9'))
+        Key = QChar(0);
+}
+
+void TForm1::Chart1MouseDown(QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
+
+void TForm1::Chart1MouseWheel(QObject *, Qt::KeyboardModifiers, int, QPoint, bool &Handled)
+{
+    Handled = true;
+}
+
+void TForm1::updateChartTitle()
+{
+    Chart1->setTitleFirstLine(EditNOM->text() + u' ' + EditPRENOM->text());
+}
+
+void TForm1::refillChart()
+{
+    constexpr int OliveBrown = 25700;
+    constexpr int Orange = 33023;
+    Series1->Clear();
+    Series1->Add(ValueMINIMAL, QStringLiteral("MINIMAL"), OliveBrown);
+    Series1->Add(ValueIDEAL, QStringLiteral("IDEAL"), OliveBrown);
+    Series1->Add(ValueACTUEL, QStringLiteral("ACTUEL"), Orange);
+    Series1->Add(ValueMAXIMAL, QStringLiteral("MAXIMAL"), OliveBrown);
+}
+
+void TForm1::rebuildSummary()
+{
+    const QString lines[] = {
+        QStringLiteral("Nom : ") + EditNOM->text(),
+        QStringLiteral("Prénom : ") + EditPRENOM->text(),
+        QStringLiteral("Date de naissance : ") + EditNAISSANCE->text(),
+        QStringLiteral("Date de l' examen : ") + EditEXAMEN->text(),
+        QStringLiteral("Taille : ") + EditTAILLE->text() + QStringLiteral(" cm"),
+        QStringLiteral("Poids actuel : ") + EditACTUEL->text() + QStringLiteral(" kg"),
+        QStringLiteral("Poids idéal : ") + EditIDEAL->text() + QStringLiteral(" kg"),
+        QStringLiteral("Poids minimal : ") + EditMINIMAL->text() + QStringLiteral(" kg"),
+        QStringLiteral("Poids maximal : ") + EditMAXIMAL->text() + QStringLiteral(" kg"),
+        QStringLiteral("Poids différentiel : ") + EditDIFFERENCE->text() + QStringLiteral(" kg"),
+    };
+    RichEdit1->setText(QStringList(std::begin(lines), std::end(lines)).join(QStringLiteral("\r\n")));
+}

@@ -1,0 +1,65 @@
+#pragma once
+// Answers the next modal message box from inside its own loop, as a user
+// would: it records what the box showed and clicks the named button.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+struct SeenDialog
+{
+    bool shown = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+    QString defaultButton;
+    QString escapeButton;
+};
+
+class DialogAnswerer
+{
+public:
+    // `button` is the button's text ("&Oui", "&Non", "OK"); an empty text
+    // answers with Escape.
+    explicit DialogAnswerer(QString button) : m_button(std::move(button))
+    {
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start();
+    }
+
+    const SeenDialog &seen() const { return m_seen; }
+
+private:
+    void poll()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        m_timer.stop();
+        m_seen.shown = true;
+        m_seen.title = box->windowTitle();
+        m_seen.text = box->text();
+        m_seen.icon = box->icon();
+        for (QAbstractButton *button : box->buttons())
+            m_seen.buttons << button->text();
+        if (box->defaultButton())
+            m_seen.defaultButton = box->defaultButton()->text();
+        if (box->escapeButton())
+            m_seen.escapeButton = box->escapeButton()->text();
+        if (m_button.isEmpty()) {
+            QTest::keyClick(box, Qt::Key_Escape);
+            return;
+        }
+        for (QAbstractButton *button : box->buttons())
+            if (button->text() == m_button)
+                button->click();
+    }
+
+    QString m_button;
+    QTimer m_timer;
+    SeenDialog m_seen;
+};

@@ -1,0 +1,354 @@
+// The main window as a user meets it: the calculation through its fields,
+// the failures and what stays after them, the key filters on the real fields.
+#include "support/dialoganswerer.h"
+#include "support/morvalenfixture.h"
+
+#include <QClipboard>
+#include <QTest>
+
+namespace {
+// Types each character as a key press carrying it, accented letters included.
+void typeText(QWidget *widget, const QString &text)
+{
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QApplication::sendEvent(widget, &release);
+    }
+}
+} // namespace
+
+class TestPrincipal : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MorvalenFixture> program;
+
+    void restart(const FormatSettings &settings)
+    {
+        program.reset();
+        program = std::make_unique<MorvalenFixture>(settings);
+        QVERIFY(program->activated);
+    }
+
+    QStringList results() const
+    {
+        return {Form1->EditIDEAL->text(), Form1->EditMINIMAL->text(), Form1->EditMAXIMAL->text(),
+                Form1->EditDIFFERENCE->text()};
+    }
+
+    void calculate(const QString &height, const QString &weight)
+    {
+        Form1->EditTAILLE->setText(height);
+        Form1->EditACTUEL->setText(weight);
+        // As a click does: through the guard that reports failures.
+        events::fire(Form1->Image10->OnClick, Form1->Image10);
+    }
+
+private slots:
+    void init() { restart(commaSettings()); }
+    void cleanup() { program.reset(); }
+
+    void opensWithThePresetPersonComputed()
+    {
+        QCOMPARE(results(), QStringList({"65,84375", "55,125", "76,5625", "-2,29375"}));
+        QCOMPARE(Form1->ValueTAILLE, 175);
+        QCOMPARE(Form1->ValueACTUEL, 63.55);
+        QCOMPARE(Form1->ValueIDEAL, 65.84375);
+    }
+
+    void workedExamples_data()
+    {
+        QTest::addColumn<QString>("height");
+        QTest::addColumn<QString>("weight");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("preset") << "175" << "63,55" << QStringList{"65,84375", "55,125", "76,5625", "-2,29375"};
+        QTest::newRow("tallest") << "999" << "63,55" << QStringList{"2145,70215", "1796,4018", "2495,0025", "-2082,15215"};
+        QTest::newRow("one cm") << "1" << "63,55" << QStringList{"0,00215", "0,0018", "0,0025", "63,54785"};
+        QTest::newRow("whole results") << "100" << "21,5" << QStringList{"21,5", "18", "25", "0"};
+        QTest::newRow("160 cm") << "160" << "50" << QStringList{"55,04", "46,08", "64", "-5,04"};
+        QTest::newRow("base-2 difference") << "180" << "72,9" << QStringList{"69,66", "58,32", "81", "3,24000000000001"};
+        QTest::newRow("base-2 below one") << "175" << "66,3" << QStringList{"65,84375", "55,125", "76,5625", "0,456249999999997"};
+        QTest::newRow("no weight") << "175" << "00,00" << QStringList{"65,84375", "55,125", "76,5625", "-65,84375"};
+        QTest::newRow("exponent form") << "000" << ",00001" << QStringList{"0", "0", "0", "1E-5"};
+        QTest::newRow("negative exponent form") << "1" << "0,0021" << QStringList{"0,00215", "0,0018", "0,0025", "-5,00000000000001E-5"};
+        QTest::newRow("zero difference") << "170" << "62,135" << QStringList{"62,135", "52,02", "72,25", "0"};
+        QTest::newRow("pasted negative height") << "-99" << "0" << QStringList{"21,07215", "17,6418", "24,5025", "-21,07215"};
+        QTest::newRow("pasted hexadecimal height") << "$FF" << "0" << QStringList{"139,80375", "117,045", "162,5625", "-139,80375"};
+        QTest::newRow("leading blank height") << " 12" << "63," << QStringList{"0,3096", "0,2592", "0,36", "62,6904"};
+        QTest::newRow("huge weight") << "0" << "1E300" << QStringList{"0", "0", "0", "1E300"};
+        QTest::newRow("tiny weight") << "0" << "1E-999" << QStringList{"0", "0", "0", "0"};
+    }
+
+    void workedExamples()
+    {
+        QFETCH(QString, height);
+        QFETCH(QString, weight);
+        QFETCH(QStringList, expected);
+        calculate(height, weight);
+        QCOMPARE(results(), expected);
+    }
+
+    void emptyFieldsBecomeZero()
+    {
+        calculate(QString(), QString());
+        QCOMPARE(Form1->EditTAILLE->text(), QStringLiteral("000"));
+        QCOMPARE(Form1->EditACTUEL->text(), QStringLiteral("00,00"));
+        QCOMPARE(results(), QStringList({"0", "0", "0", "0"}));
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<QString>("height");
+        QTest::addColumn<QString>("weight");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("keptHeight");
+        QTest::newRow("trailing blank height") << "12 " << "63,55" << "'12 ' n'est pas une valeur entière correcte." << 175;
+        QTest::newRow("two separators") << "160" << "1,2,3" << "'1,2,3' n'est pas une valeur en virgule flottante correcte." << 160;
+        QTest::newRow("other decimal mark") << "160" << "63.55" << "'63.55' n'est pas une valeur en virgule flottante correcte." << 160;
+        QTest::newRow("beyond the doubles") << "160" << "1E999" << "Débordement en virgule flottante." << 160;
+        QTest::newRow("markup is shown as text") << "<b>1</b>" << "63,55" << "'<b>1</b>' n'est pas une valeur entière correcte." << 175;
+    }
+
+    void failures()
+    {
+        QFETCH(QString, height);
+        QFETCH(QString, weight);
+        QFETCH(QString, message);
+        QFETCH(int, keptHeight);
+        const QStringList before = results();
+        const QString summary = Form1->RichEdit1->text();
+        DialogAnswerer answer(QStringLiteral("OK"));
+        calculate(height, weight);
+        QVERIFY(answer.seen().shown);
+        QCOMPARE(answer.seen().text, message);
+        QCOMPARE(answer.seen().title, QStringLiteral("MORVALEN ( Version 2.0 )"));
+        QCOMPARE(answer.seen().icon, QMessageBox::Critical);
+        QCOMPARE(answer.seen().buttons, QStringList{"OK"});
+        QCOMPARE(results(), before);
+        QCOMPARE(Form1->RichEdit1->text(), summary);
+        QCOMPARE(Form1->ValueTAILLE, keptHeight);
+        QCOMPARE(Form1->ValueIDEAL, 65.84375);
+    }
+
+    void pointSeparatorPresetsStayNumbers()
+    {
+        restart(pointSettings());
+        QCOMPARE(Form1->EditACTUEL->text(), QStringLiteral("63.55"));
+        QCOMPARE(results(), QStringList({"65.84375", "55.125", "76.5625", "-2.29375"}));
+        Form1->Image5Click(Form1->Image5);
+        QCOMPARE(Form1->EditACTUEL->text(), QStringLiteral("00.00"));
+    }
+
+    void typedCharactersAreFiltered_data()
+    {
+        QTest::addColumn<bool>("point");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("height keeps digits") << false << "EditTAILLE" << "1a7;5" << "175";
+        QTest::newRow("height holds three") << false << "EditTAILLE" << "1754" << "175";
+        QTest::newRow("weight with comma") << false << "EditACTUEL" << "63.,55" << "63,55";
+        QTest::newRow("weight with point") << true << "EditACTUEL" << "63,.55" << "63.55";
+        QTest::newRow("weight holds six") << false << "EditACTUEL" << "1234567" << "123456";
+        QTest::newRow("weight lets 6,,5 through") << false << "EditACTUEL" << "6,,5" << "6,,5";
+        QTest::newRow("first name capital") << false << "EditPRENOM" << "abc-def" << "Abc-def";
+        QTest::newRow("first name accented") << false << "EditPRENOM" << "été" << "été";
+        QTest::newRow("surname capitals") << false << "EditNOM" << "abcé" << "ABCÉ";
+    }
+
+    void typedCharactersAreFiltered()
+    {
+        QFETCH(bool, point);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        if (point)
+            restart(pointSettings());
+        auto *edit = Form1->findChild<TEdit *>(field);
+        QVERIFY(edit);
+        edit->setFocus();
+        edit->QLineEdit::setText(QString());
+        typeText(edit, typed);
+        QCOMPARE(edit->text(), shown);
+    }
+
+    void controlCharactersAreDroppedInTheHeight()
+    {
+        QApplication::clipboard()->setText(QStringLiteral("9"));
+        Form1->EditTAILLE->setFocus();
+        Form1->EditTAILLE->selectAll();
+        for (Qt::Key key : {Qt::Key_C, Qt::Key_X, Qt::Key_V, Qt::Key_Z})
+            QTest::keyClick(Form1->EditTAILLE, key, Qt::ControlModifier);
+        QTest::keyClick(Form1->EditTAILLE, Qt::Key_Return);
+        QCOMPARE(Form1->EditTAILLE->text(), QStringLiteral("175"));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("9"));
+    }
+
+    void shiftInsertPastesUnfilteredWithinTheLimit()
+    {
+        QApplication::clipboard()->setText(QStringLiteral("x1234"));
+        Form1->EditTAILLE->setFocus();
+        Form1->EditTAILLE->selectAll();
+        QTest::keyClick(Form1->EditTAILLE, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(Form1->EditTAILLE->text(), QStringLiteral("x12"));
+    }
+
+    void firstNameCapitalOnlyAtTheStart()
+    {
+        Form1->EditPRENOM->setFocus();
+        Form1->EditPRENOM->QLineEdit::setText(QStringLiteral("bc"));
+        Form1->EditPRENOM->setCursorPosition(0);
+        QTest::keyClicks(Form1->EditPRENOM, QStringLiteral("a"));
+        QCOMPARE(Form1->EditPRENOM->text(), QStringLiteral("Abc"));
+        Form1->EditPRENOM->selectAll();
+        QTest::keyClicks(Form1->EditPRENOM, QStringLiteral("m"));
+        QCOMPARE(Form1->EditPRENOM->text(), QStringLiteral("M"));
+    }
+
+    void keyboardCopyFromTheResultFields()
+    {
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        Form1->EditIDEAL->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Form1->EditIDEAL, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+        Form1->EditMINIMAL->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Form1->EditMINIMAL, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("55,125"));
+    }
+
+    void eachRefillLeavesExactlyFourBarsInOrder()
+    {
+        calculate(QStringLiteral("160"), QStringLiteral("50"));
+        calculate(QStringLiteral("175"), QStringLiteral("63,55"));
+        const TBarSeries *series = Form1->Series1;
+        QCOMPARE(series->Count(), 4);
+        const QStringList labels{"MINIMAL", "IDEAL", "ACTUEL", "MAXIMAL"};
+        const QList<double> values{55.125, 65.84375, 63.55, 76.5625};
+        const QList<int> colours{25700, 25700, 33023, 25700};
+        for (int bar = 0; bar < 4; ++bar) {
+            QCOMPARE(series->point(bar).label, labels[bar]);
+            QCOMPARE(series->point(bar).value, values[bar]);
+            QCOMPARE(series->point(bar).colorValue, colours[bar]);
+            QCOMPARE(series->point(bar).position, double(bar));
+        }
+        QCOMPARE(series->markText(0, commaSettings()), QStringLiteral("55,13"));
+    }
+
+    void aFailedCalculationKeepsTheBars()
+    {
+        DialogAnswerer answer(QStringLiteral("OK"));
+        calculate(QStringLiteral("160"), QStringLiteral("x"));
+        QCOMPARE(Form1->Series1->Count(), 4);
+        QCOMPARE(Form1->Series1->point(1).value, 65.84375);
+    }
+
+    void chartTitleFollowsTheNames_data()
+    {
+        QTest::addColumn<QString>("surname");
+        QTest::addColumn<QString>("firstName");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("both") << "DURAND" << "Paul" << "DURAND Paul";
+        QTest::newRow("no surname") << "" << "Paul" << " Paul";
+        QTest::newRow("no first name") << "DURAND" << "" << "DURAND ";
+        QTest::newRow("neither") << "" << "" << " ";
+        QTest::newRow("nothing trimmed") << " DU " << " Paul " << " DU   Paul ";
+    }
+
+    void chartTitleFollowsTheNames()
+    {
+        QFETCH(QString, surname);
+        QFETCH(QString, firstName);
+        QFETCH(QString, title);
+        Form1->EditNOM->setText(surname);
+        Form1->EditPRENOM->setText(firstName);
+        QCOMPARE(Form1->Chart1->title().front(), title);
+        QCOMPARE(Form1->Series1->Count(), 4);
+    }
+
+    void typingTheSurnameRetitlesAfterEachLetter()
+    {
+        Form1->EditNOM->setFocus();
+        Form1->EditNOM->QLineEdit::setText(QString());
+        typeText(Form1->EditNOM, QStringLiteral("le"));
+        QCOMPARE(Form1->Chart1->title().front(), QStringLiteral("LE Claire"));
+        QTest::keyClick(Form1->EditNOM, Qt::Key_Backspace);
+        QCOMPARE(Form1->Chart1->title().front(), QStringLiteral("L Claire"));
+    }
+
+    void summaryOfThePresetPerson()
+    {
+        const QString today = Form1->EditEXAMEN->text();
+        QCOMPARE(Form1->RichEdit1->text(),
+                 QStringLiteral("Nom : MARTIN\r\nPrénom : Claire\r\nDate de naissance : 12/09/1974\r\n"
+                                "Date de l' examen : ") + today +
+                     QStringLiteral("\r\nTaille : 175 cm\r\nPoids actuel : 63,55 kg\r\n"
+                                    "Poids idéal : 65,84375 kg\r\nPoids minimal : 55,125 kg\r\n"
+                                    "Poids maximal : 76,5625 kg\r\nPoids différentiel : -2,29375 kg"));
+    }
+
+    void summaryAfterNouveauAndCalculer()
+    {
+        Form1->Image5Click(Form1->Image5);
+        QCOMPARE(Form1->Series1->Count(), 0);
+        QCOMPARE(Form1->Chart1->title().front(), QStringLiteral(" "));
+        calculate(Form1->EditTAILLE->text(), Form1->EditACTUEL->text());
+        const QStringList lines = Form1->RichEdit1->text().split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 10);
+        QCOMPARE(lines[0], QStringLiteral("Nom : "));
+        QCOMPARE(lines[1], QStringLiteral("Prénom : "));
+        QCOMPARE(lines[4], QStringLiteral("Taille : 000 cm"));
+        QCOMPARE(lines[5], QStringLiteral("Poids actuel : 00,00 kg"));
+        for (int line = 6; line < 10; ++line)
+            QVERIFY(lines[line].endsWith(QStringLiteral(": 0 kg")));
+    }
+
+    void copier_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("oui") << "&Oui" << true;
+        QTest::newRow("non") << "&Non" << false;
+        QTest::newRow("escape") << "" << false;
+    }
+
+    void copier()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, copied);
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        DialogAnswerer answerer(answer);
+        QTest::mouseClick(Form1->Image9, Qt::LeftButton, {}, Form1->Image9->rect().center());
+        QCOMPARE(answerer.seen().text, QStringLiteral("Copier la fiche vers le presse papiers ?         "));
+        QCOMPARE(answerer.seen().text.size(), 49);
+        QCOMPARE(QApplication::clipboard()->text(), copied ? Form1->RichEdit1->text() : QStringLiteral("before"));
+    }
+
+    void copierCopiesTheLastCompleteSummaryNotTheFields()
+    {
+        const QString summary = Form1->RichEdit1->text();
+        Form1->EditNOM->setText(QStringLiteral("AUTRE"));
+        DialogAnswerer answerer(QStringLiteral("&Oui"));
+        Form1->Image9Click(Form1->Image9);
+        QCOMPARE(QApplication::clipboard()->text(), summary);
+    }
+
+    void copierOfTheEmptySummaryKeepsTheClipboard()
+    {
+        Form1->Image5Click(Form1->Image5);
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        DialogAnswerer answerer(QStringLiteral("&Oui"));
+        Form1->Image9Click(Form1->Image9);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+    }
+
+    void resultFieldsHoldTextsLongerThanTheirLimit()
+    {
+        QCOMPARE(Form1->EditIDEAL->text().size(), 8);
+        QCOMPARE(Form1->EditIDEAL->characterLimit(), 6);
+    }
+};
+
+QTEST_MAIN(TestPrincipal)
+#include "tst_principal.moc"
