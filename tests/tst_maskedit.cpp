@@ -1,5 +1,6 @@
-#include "platform/errors.h"
-#include "platform/events.h"
+#include "support/dialoganswerer.h"
+
+#include "platform/application.h"
 #include "platform/maskedit.h"
 #include "platform/regionalsettings.h"
 
@@ -7,26 +8,9 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
-
-#if !__has_include("platform/application.h")
-// Until the application's guard is part of the build: report the way it
-// does, in a message box ended with a period, so that this test answers a
-// real box either way.
-void events::guarded(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const Exception &error) {
-        QMessageBox::critical(nullptr, QString(), error.message() + u'.');
-    }
-}
-#endif
 
 namespace {
 const QString InvalidInput =
@@ -55,34 +39,27 @@ protected:
     void contextMenuEvent(QContextMenuEvent *) override { ++contextMenuRequests; }
 };
 
-// Answers every message box that opens while it lives, and notes its text
-// and the date field's state at that moment.
-class BoxAnswerer : public QObject
+// Notes where the date field's window had its cursor when a message box
+// came up: the box must follow the cursor's return.
+class CursorAtBox : public QObject
 {
 public:
-    explicit BoxAnswerer(TMaskEdit *field) : m_field(field)
+    explicit CursorAtBox(TMaskEdit *field) : m_field(field) { qApp->installEventFilter(this); }
+    bool inField = false;
+    int position = -1;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        connect(&m_poll, &QTimer::timeout, this, &BoxAnswerer::answer);
-        m_poll.start(0);
+        if (event->type() == QEvent::Show && qobject_cast<QMessageBox *>(watched)) {
+            inField = m_field->window()->focusWidget() == m_field;
+            position = m_field->cursorPosition();
+        }
+        return false;
     }
-    QStringList texts;
-    bool focusWasBack = false;
-    int cursorAtBox = -1;
 
 private:
-    void answer()
-    {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        texts << box->text();
-        focusWasBack = m_field->window()->focusWidget() == m_field;
-        cursorAtBox = m_field->cursorPosition();
-        box->buttons().constFirst()->click();
-    }
-
     TMaskEdit *m_field;
-    QTimer m_poll;
 };
 
 enum class Leave { Tab, ShiftTab, ClickIntoField, ProgramSetsFocus, OtherWindow };
@@ -95,6 +72,8 @@ class TestMaskEdit : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void tabEntrySelectsWholeText();
@@ -114,9 +93,23 @@ private slots:
 private:
     void activate(QWidget *widget);
     void tabIntoDate();
+    // Runs the queued return of the cursor, and with it the error box.
+    void settle();
 
+    std::unique_ptr<TApplication> m_application;
     std::unique_ptr<Window> m_window;
 };
+
+void TestMaskEdit::initTestCase()
+{
+    // The guard reports through the application object's error box.
+    m_application = std::make_unique<TApplication>();
+}
+
+void TestMaskEdit::cleanupTestCase()
+{
+    m_application.reset();
+}
 
 void TestMaskEdit::activate(QWidget *widget)
 {
@@ -145,6 +138,12 @@ void TestMaskEdit::tabIntoDate()
     QVERIFY(m_window->date->hasFocus());
 }
 
+void TestMaskEdit::settle()
+{
+    QCoreApplication::processEvents();
+    activate(m_window.get());
+}
+
 void TestMaskEdit::tabEntrySelectsWholeText()
 {
     tabIntoDate();
@@ -155,7 +154,7 @@ void TestMaskEdit::typingOverwritesFromTheFirstPosition()
 {
     tabIntoDate();
     QTest::keyClick(m_window->date, Qt::Key_1);
-    QCOMPARE(m_window->date->text(), "1_/__/____");
+    QCOMPARE(m_window->date->displayText(), "1_/__/____");
     QCOMPARE(m_window->date->cursorPosition(), 1);
     QCOMPARE(m_window->date->selectionStart(), 1);
     QCOMPARE(m_window->date->selectedText(), "_");
@@ -164,15 +163,15 @@ void TestMaskEdit::typingOverwritesFromTheFirstPosition()
 
 void TestMaskEdit::typedDateReadsWithBlanks()
 {
-    BoxAnswerer boxes(m_window->date);
+    DialogAnswerer answerer(QStringLiteral("OK"));
     tabIntoDate();
     QTest::keyClicks(m_window->date, QStringLiteral("5/3/1998"));
-    QCOMPARE(m_window->date->text(), "5_/3_/1998");
-    QCOMPARE(m_window->date->Text(), "5 /3 /1998");
+    QCOMPARE(m_window->date->displayText(), "5_/3_/1998");
+    QCOMPARE(m_window->date->text(), "5 /3 /1998");
     QTest::keyClick(m_window->date, Qt::Key_Tab);
-    QCoreApplication::processEvents();
+    settle();
     QVERIFY(m_window->after->hasFocus());
-    QVERIFY(boxes.texts.isEmpty());
+    QVERIFY(!answerer.seen().shown);
 }
 
 void TestMaskEdit::leaving_data()
@@ -192,7 +191,8 @@ void TestMaskEdit::leaving()
     QFETCH(Leave, how);
     QFETCH(bool, checked);
     TMaskEdit *date = m_window->date;
-    BoxAnswerer boxes(date);
+    DialogAnswerer answerer(QStringLiteral("OK"));
+    const CursorAtBox atBox(date);
     QWidget otherWindow;
     tabIntoDate();
     QTest::keyClick(date, Qt::Key_1);
@@ -207,69 +207,65 @@ void TestMaskEdit::leaving()
         activate(&otherWindow);
         break;
     }
-    QCoreApplication::processEvents();
+    settle();
 
+    QCOMPARE(answerer.seen().shown, checked);
+    QVERIFY(date->hasFocus());
+    QCOMPARE(date->displayText(), "1_/__/____");
+    QVERIFY(date->isEdited());
     if (!checked) {
-        QVERIFY(boxes.texts.isEmpty());
-        activate(m_window.get());
-        QVERIFY(date->hasFocus());
-        QCOMPARE(date->text(), "1_/__/____");
         QCOMPARE(date->cursorPosition(), 1);
         return;
     }
-    QCOMPARE(boxes.texts, QStringList{InvalidInput});
-    QVERIFY(boxes.focusWasBack);
-    QCOMPARE(boxes.cursorAtBox, 6);
-    activate(m_window.get());
-    QVERIFY(date->hasFocus());
-    QCOMPARE(date->text(), "1_/__/____");
+    QCOMPARE(answerer.seen().text, InvalidInput);
+    QVERIFY(atBox.inField);
+    QCOMPARE(atBox.position, 6);
     QCOMPARE(date->cursorPosition(), 6);
     QCOMPARE(date->selectedText(), "_");
-    QVERIFY(date->isEdited());
 }
 
 void TestMaskEdit::escapeAfterFailureRestoresAndLets()
 {
     TMaskEdit *date = m_window->date;
-    BoxAnswerer boxes(date);
-    tabIntoDate();
-    QTest::keyClick(date, Qt::Key_1);
-    QTest::keyClick(date, Qt::Key_Tab);
-    QCoreApplication::processEvents();
-    activate(m_window.get());
-    QCOMPARE(boxes.texts.size(), 1);
-
+    {
+        DialogAnswerer answerer(QStringLiteral("OK"));
+        tabIntoDate();
+        QTest::keyClick(date, Qt::Key_1);
+        QTest::keyClick(date, Qt::Key_Tab);
+        settle();
+        QVERIFY(answerer.seen().shown);
+    }
+    DialogAnswerer answerer(QStringLiteral("OK"));
     QTest::keyClick(date, Qt::Key_Escape);
-    QCOMPARE(date->text(), "12/09/1974");
+    QCOMPARE(date->displayText(), "12/09/1974");
     QVERIFY(!date->isEdited());
     QTest::keyClick(date, Qt::Key_Tab);
-    QCoreApplication::processEvents();
+    settle();
     QVERIFY(m_window->after->hasFocus());
-    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY(!answerer.seen().shown);
 }
 
 void TestMaskEdit::enter_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("box");
     QTest::addColumn<int>("cursor");
 
-    QTest::newRow("unfinished year") << "120919" << QStringList{InvalidInput} << 8;
-    QTest::newRow("complete date") << "12091999" << QStringList{} << 10;
-    QTest::newRow("not edited") << "" << QStringList{} << 10;
+    QTest::newRow("unfinished year") << "120919" << InvalidInput << 8;
+    QTest::newRow("complete date") << "12091999" << "" << 10;
+    QTest::newRow("not edited") << "" << "" << 10;
 }
 
 void TestMaskEdit::enter()
 {
     QFETCH(QString, typed);
     TMaskEdit *date = m_window->date;
-    BoxAnswerer boxes(date);
+    DialogAnswerer answerer(QStringLiteral("OK"));
     tabIntoDate();
     QTest::keyClicks(date, typed);
     QTest::keyClick(date, Qt::Key_Return);
-    QCoreApplication::processEvents();
-    activate(m_window.get());
-    QTEST(boxes.texts, "boxes");
+    settle();
+    QTEST(answerer.seen().text, "box");
     QVERIFY(date->hasFocus());
     QTEST(date->cursorPosition(), "cursor");
 }
@@ -293,6 +289,7 @@ void TestMaskEdit::keys_data()
     QTest::newRow("Shift+Insert pastes") << int(Qt::Key_Insert) << shift << "01/01/____" << "0101" << "_";
     QTest::newRow("Ctrl+A refused, selection emptied") << int(Qt::Key_A) << ctrl << "__/__/____" << "0101" << "_";
     QTest::newRow("Ctrl+Z refused, selection emptied") << int(Qt::Key_Z) << ctrl << "__/__/____" << "0101" << "_";
+    QTest::newRow("Ctrl+H does nothing") << int(Qt::Key_H) << ctrl << "12/09/1974" << "0101" << "12/09/1974";
     QTest::newRow("Backspace empties the selection") << int(Qt::Key_Backspace) << none << "__/__/____" << "0101" << "_";
     QTest::newRow("Delete empties the selection") << int(Qt::Key_Delete) << none << "__/__/____" << "0101" << "_";
     QTest::newRow("Up does nothing") << int(Qt::Key_Up) << none << "12/09/1974" << "0101" << "12/09/1974";
@@ -310,7 +307,7 @@ void TestMaskEdit::keys()
     QGuiApplication::clipboard()->setText(QStringLiteral("0101"));
     tabIntoDate();
     QTest::keyClick(m_window->date, Qt::Key(key), modifiers);
-    QTEST(m_window->date->text(), "shown");
+    QTEST(m_window->date->displayText(), "shown");
     QTEST(QGuiApplication::clipboard()->text(), "clipboard");
     QTEST(m_window->date->selectedText(), "selected");
 }
@@ -330,7 +327,8 @@ void TestMaskEdit::mouseEntryKeepsCursorUnderPointer()
 
 void TestMaskEdit::contextMenuGoesToWindow()
 {
-    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5), m_window->date->mapToGlobal(QPoint(5, 5)));
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                              m_window->date->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(m_window->date, &request);
     QCOMPARE(m_window->contextMenuRequests, 1);
 }
@@ -338,11 +336,11 @@ void TestMaskEdit::contextMenuGoesToWindow()
 void TestMaskEdit::separatorChangeShows()
 {
     RegionalSettings::current().dateSeparator = u'.';
-    QCOMPARE(m_window->date->Text(), "12.09.1974");
+    QCOMPARE(m_window->date->text(), "12.09.1974");
     QEvent change(QEvent::LocaleChange);
     QApplication::sendEvent(m_window->date, &change);
     QCoreApplication::processEvents();
-    QCOMPARE(m_window->date->text(), "12.09.1974");
+    QCOMPARE(m_window->date->displayText(), "12.09.1974");
 }
 
 QTEST_MAIN(TestMaskEdit)

@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/events.h"
+#include "platform/keycharacter.h"
 #include "platform/regionalsettings.h"
 
 #include <QApplication>
@@ -12,17 +13,6 @@
 
 namespace {
 constexpr char16_t CtrlC = 3, Backspace = 8, Enter = 13, CtrlV = 22, CtrlX = 24, Escape = 27;
-
-// The character a key produces, control characters included. Ctrl+letter
-// gives 1 to 26 whatever text the platform puts into the event.
-QChar typedCharacter(const QKeyEvent &event)
-{
-    const int key = event.key();
-    if ((event.modifiers() & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
-        return QChar(char16_t(key - Qt::Key_A + 1));
-    const QString text = event.text();
-    return text.isEmpty() ? QChar() : text.front();
-}
 
 DateMask::Arrival arrivalFor(Qt::FocusReason reason)
 {
@@ -62,7 +52,7 @@ DateMask &TMaskEdit::mask() const
     return m_mask;
 }
 
-QString TMaskEdit::Text() const
+QString TMaskEdit::text() const
 {
     return mask().readText();
 }
@@ -78,7 +68,7 @@ void TMaskEdit::setText(const QString &text)
 void TMaskEdit::showMask()
 {
     const QString shown = mask().shownText();
-    if (text() != shown)
+    if (displayText() != shown)
         QLineEdit::setText(shown);
     const int anchor = m_mask.anchorPosition();
     const int caret = m_mask.cursorPosition();
@@ -122,13 +112,6 @@ void TMaskEdit::keyPressEvent(QKeyEvent *event)
             toClipboard(mask().copy());
         else if (shift)
             mask().paste(QGuiApplication::clipboard()->text());
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        confirm();
-        break;
-    case Qt::Key_Escape:
-        mask().escape();
         break;
     default: {
         const QChar character = typedCharacter(*event);

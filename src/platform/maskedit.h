@@ -13,10 +13,11 @@ class TMaskEdit : public QLineEdit
 public:
     explicit TMaskEdit(QWidget *parent = nullptr);
 
-    // The program's view of the text: a blank in each empty position.
-    QString Text() const;
+    // The program's view of the text: a blank in each empty position. The
+    // shown text, "_" in each empty position, is displayText(). Both hide
+    // QLineEdit's own, which would bypass the mask.
+    QString text() const;
     // Fits the text to the mask; writing the shown text changes nothing.
-    // Hides QLineEdit::setText, which would bypass the mask.
     void setText(const QString &text);
     bool isEdited() const { return m_mask.isEdited(); }
 
