@@ -7,9 +7,14 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <limits>
+
 TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
 {
     setContextMenuPolicy(Qt::NoContextMenu);
+    // QLineEdit would cut every text at 32767 characters; the limit that
+    // binds the user is characterLimit().
+    setMaxLength(std::numeric_limits<int>::max());
     setAcceptDrops(false);
     setDragEnabled(false);
     connect(this, &QLineEdit::textChanged, this, [this] { events::fire(OnChange, this); });
