@@ -80,6 +80,33 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Form1->EditNOM);
     }
 
+    void nouveauChecksAnEditedDateItLeaves()
+    {
+        Form1->EditEXAMEN->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Form1->EditEXAMEN, Qt::Key_1);
+        DialogAnswerer answer(QStringLiteral("OK"));
+        QTest::mouseClick(Form1->Image5, Qt::LeftButton, {}, centreOf(Form1->Image5));
+        QTRY_VERIFY(answer.seen().shown);
+        QCOMPARE(answer.seen().text,
+                 QStringLiteral("Valeur d'entrée incorrecte. Utiliser Echap pour abandonner les modifications."));
+        QTRY_COMPARE(QApplication::focusWidget(), Form1->EditEXAMEN);
+        QVERIFY(nouveauRan());
+        QVERIFY(Form1->EditNOM->text().isEmpty());
+        QCOMPARE(Form1->EditEXAMEN->text(), QStringLiteral("1 /  /    "));
+    }
+
+    void nouveauPassesThroughAnUneditedDate()
+    {
+        Form1->EditNAISSANCE->setFocus(Qt::TabFocusReason);
+        DialogAnswerer answer(QStringLiteral("OK"));
+        Form1->Image5Click(Form1->Image5);
+        QApplication::processEvents();
+        QVERIFY(!answer.seen().shown);
+        QCOMPARE(QApplication::focusWidget(), Form1->EditNOM);
+        QCOMPARE(Form1->EditNAISSANCE->text(), QStringLiteral("  /  /    "));
+        QCOMPARE(Form1->EditNAISSANCE->displayText(), QStringLiteral("__/__/____"));
+    }
+
     void quitQuestion_data()
     {
         QTest::addColumn<QString>("answer");
