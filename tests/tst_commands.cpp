@@ -161,6 +161,15 @@ private slots:
         QVERIFY(answerer.seen().shown);
     }
 
+    void shiftF10AsksTheQuitQuestion()
+    {
+        Form1->EditTAILLE->setFocus();
+        DialogAnswerer answerer(QStringLiteral("&Non"));
+        QTest::keyClick(Form1->EditTAILLE, Qt::Key_F10, Qt::ShiftModifier);
+        QVERIFY(answerer.seen().shown);
+        QCOMPARE(Form1->EditTAILLE->text(), QStringLiteral("175"));
+    }
+
     void focusStartsOnTheChartAndTabReachesTheSurname()
     {
         QCOMPARE(QApplication::focusWidget(), Form1->Chart1);
