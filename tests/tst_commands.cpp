@@ -107,19 +107,12 @@ private slots:
         QCOMPARE(Form1->EditNAISSANCE->displayText(), QStringLiteral("__/__/____"));
     }
 
-    void quitQuestion_data()
-    {
-        QTest::addColumn<QString>("answer");
-        QTest::addColumn<bool>("terminated");
-        QTest::newRow("oui") << "&Oui" << true;
-        QTest::newRow("non") << "&Non" << false;
-        QTest::newRow("escape") << "" << false;
-    }
+    void quitQuestion_data() { addConfirmationAnswers(); }
 
     void quitQuestion()
     {
         QFETCH(QString, answer);
-        QFETCH(bool, terminated);
+        QFETCH(bool, yes);
         DialogAnswerer answerer(answer);
         QTest::mouseClick(Form1->Image8, Qt::LeftButton, {}, centreOf(Form1->Image8));
         const SeenDialog &seen = answerer.seen();
@@ -127,7 +120,7 @@ private slots:
         QCOMPARE(seen.text, QStringLiteral("Voulez-vous vraiment quitter le programme ?           "));
         QCOMPARE(seen.text.size(), 54);
         QCOMPARE(seen.title, QStringLiteral("Confirmation"));
-        QCOMPARE(Application->Terminated(), terminated);
+        QCOMPARE(Application->Terminated(), yes);
     }
 
     void rightClickAnywhereAsksTheQuitQuestion_data()

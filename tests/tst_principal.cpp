@@ -304,25 +304,18 @@ private slots:
             QVERIFY(lines[line].endsWith(QStringLiteral(": 0 kg")));
     }
 
-    void copier_data()
-    {
-        QTest::addColumn<QString>("answer");
-        QTest::addColumn<bool>("copied");
-        QTest::newRow("oui") << "&Oui" << true;
-        QTest::newRow("non") << "&Non" << false;
-        QTest::newRow("escape") << "" << false;
-    }
+    void copier_data() { addConfirmationAnswers(); }
 
     void copier()
     {
         QFETCH(QString, answer);
-        QFETCH(bool, copied);
+        QFETCH(bool, yes);
         QApplication::clipboard()->setText(QStringLiteral("before"));
         DialogAnswerer answerer(answer);
         QTest::mouseClick(Form1->Image9, Qt::LeftButton, {}, Form1->Image9->rect().center());
         QCOMPARE(answerer.seen().text, QStringLiteral("Copier la fiche vers le presse papiers ?         "));
         QCOMPARE(answerer.seen().text.size(), 49);
-        QCOMPARE(QApplication::clipboard()->text(), copied ? Form1->RichEdit1->text() : QStringLiteral("before"));
+        QCOMPARE(QApplication::clipboard()->text(), yes ? Form1->RichEdit1->text() : QStringLiteral("before"));
     }
 
     void copierCopiesTheLastCompleteSummaryNotTheFields()
