@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
 
@@ -109,14 +108,4 @@ void TForm::closeEvent(QCloseEvent *event)
 void TForm::contextMenuEvent(QContextMenuEvent *)
 {
     popupRequested();
-}
-
-// The window system turns the context-menu key into a context-menu request,
-// but not Shift+F10, the keyboard's other way of asking for one.
-void TForm::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)
-        popupRequested();
-    else
-        QWidget::keyPressEvent(event);
 }
