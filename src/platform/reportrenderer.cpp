@@ -66,7 +66,6 @@ void ReportRenderer::draw(const TQRLabel &label)
 
     m_painter.save();
     m_painter.fillRect(box, label.background);
-    m_painter.setClipRect(box, Qt::IntersectClip);
     m_painter.setFont(fitted.font);
     m_painter.setPen(label.color);
     m_painter.drawText(box, int(label.alignment) | Qt::AlignTop | Qt::TextSingleLine, fitted.text);
