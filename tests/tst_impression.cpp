@@ -5,13 +5,12 @@
 #include "impression.h"
 #include "support/dialoganswerer.h"
 #include "support/printedpage.h"
+#include "support/simulatedprinters.h"
 
 #include "platform/application.h"
 #include "platform/errors.h"
 #include "platform/events.h"
-#include "platform/printerdirectory.h"
 
-#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -19,43 +18,6 @@
 
 namespace {
 constexpr qreal tolerance = 0.5;  // millimetres on paper
-
-// Installed printers, of which one may be the default; each print writes
-// the next numbered PDF file in `folder`.
-class SimulatedPrinters : public PrinterDirectory
-{
-public:
-    explicit SimulatedPrinters(QString folder) : m_folder(std::move(folder)) {}
-
-    bool installed = true;
-    QString defaultPrinter = QStringLiteral("first");
-
-    mutable QList<PrintJob> jobs;
-    mutable QStringList printedOn;
-    mutable QStringList files;
-
-    bool anyInstalled() const override { return installed; }
-
-    std::unique_ptr<QPagedPaintDevice> openDefault(const PrintJob &job) const override
-    {
-        if (defaultPrinter.isEmpty())
-            return nullptr;
-        jobs << job;
-        printedOn << defaultPrinter;
-        files << QStringLiteral("%1/print%2.pdf").arg(m_folder).arg(files.size() + 1);
-        auto writer = std::make_unique<QPdfWriter>(files.last());
-        writer->setResolution(600);
-        // A printer's unprintable border: the page must not be laid out
-        // from it.
-        writer->setPageLayout(QPageLayout(job.paper, job.orientation, QMarginsF(6, 7, 6, 7),
-                                          QPageLayout::Millimeter));
-        writer->setTitle(job.documentName);
-        return writer;
-    }
-
-private:
-    QString m_folder;
-};
 
 const QStringList presetValues{"MARTIN", "Claire",  "12/09/1974", "21/12/2026", "175",
                                "65,84375", "63,55", "55,125",     "76,5625",    "-2,29375"};
