@@ -48,8 +48,10 @@ auto handler(Form *form, void (Form::*method)(QObject *, Args...))
 TForm1::TForm1()
 {
     setupUi(this);
+    Series1 = Chart1->series();
     PopupMenu1 = new TPopupMenu(this);
     PopupMenu = PopupMenu1;
+    ActiveControl = Chart1;
     bindEvents();
 }
 
@@ -131,7 +133,7 @@ void TForm1::Image5Click(QObject *)
     EditMAXIMAL->setText(QString());
     EditDIFFERENCE->setText(QString());
     RichEdit1->setText(QString());
-    // TODO chart clear
+    Series1->Clear();
     EditNOM->setFocus(Qt::OtherFocusReason);
 }
 
@@ -200,12 +202,18 @@ void TForm1::Chart1MouseWheel(QObject *, Qt::KeyboardModifiers, int, QPoint, boo
 
 void TForm1::updateChartTitle()
 {
-    // TODO chart title: EditNOM->text() + u' ' + EditPRENOM->text()
+    Chart1->setTitleFirstLine(EditNOM->text() + u' ' + EditPRENOM->text());
 }
 
 void TForm1::refillChart()
 {
-    // TODO chart refill
+    constexpr int OliveBrown = 25700;
+    constexpr int Orange = 33023;
+    Series1->Clear();
+    Series1->Add(ValueMINIMAL, QStringLiteral("MINIMAL"), OliveBrown);
+    Series1->Add(ValueIDEAL, QStringLiteral("IDEAL"), OliveBrown);
+    Series1->Add(ValueACTUEL, QStringLiteral("ACTUEL"), Orange);
+    Series1->Add(ValueMAXIMAL, QStringLiteral("MAXIMAL"), OliveBrown);
 }
 
 void TForm1::rebuildSummary()

@@ -2,6 +2,7 @@
 // The main window: the person's fields, the weight calculation, the chart,
 // the summary and the six commands. Its layout is principal.ui; its
 // behaviour lives in the handlers below, bound in one table (constructor).
+#include "platform/barseries.h"
 #include "platform/form.h"
 #include "ui_principal.h"
 
@@ -29,6 +30,7 @@ public:
     void Chart1MouseWheel(QObject *Sender, Qt::KeyboardModifiers Shift, int WheelDelta,
                           QPoint MousePos, bool &Handled);
 
+    TBarSeries *Series1;
     TPopupMenu *PopupMenu1;
 
     // The kept numbers, written only by the calculation.

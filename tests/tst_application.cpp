@@ -117,14 +117,7 @@ private slots:
         QCOMPARE(answer.seen().text, shown);
     }
 
-    void confirmationDialog_data()
-    {
-        QTest::addColumn<QString>("answer");
-        QTest::addColumn<bool>("yes");
-        QTest::newRow("oui") << "&Oui" << true;
-        QTest::newRow("non") << "&Non" << false;
-        QTest::newRow("escape") << "" << false;
-    }
+    void confirmationDialog_data() { addConfirmationAnswers(); }
 
     void confirmationDialog()
     {

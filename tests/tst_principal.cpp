@@ -218,6 +218,124 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("55,125"));
     }
 
+    void eachRefillLeavesExactlyFourBarsInOrder()
+    {
+        calculate(QStringLiteral("160"), QStringLiteral("50"));
+        calculate(QStringLiteral("175"), QStringLiteral("63,55"));
+        const TBarSeries *series = Form1->Series1;
+        QCOMPARE(series->Count(), 4);
+        const QStringList labels{"MINIMAL", "IDEAL", "ACTUEL", "MAXIMAL"};
+        const QList<double> values{55.125, 65.84375, 63.55, 76.5625};
+        const QList<int> colours{25700, 25700, 33023, 25700};
+        for (int bar = 0; bar < 4; ++bar) {
+            QCOMPARE(series->point(bar).label, labels[bar]);
+            QCOMPARE(series->point(bar).value, values[bar]);
+            QCOMPARE(series->point(bar).colorValue, colours[bar]);
+            QCOMPARE(series->point(bar).position, double(bar));
+        }
+        QCOMPARE(series->markText(0, commaSettings()), QStringLiteral("55,13"));
+    }
+
+    void aFailedCalculationKeepsTheBars()
+    {
+        DialogAnswerer answer(QStringLiteral("OK"));
+        calculate(QStringLiteral("160"), QStringLiteral("x"));
+        QCOMPARE(Form1->Series1->Count(), 4);
+        QCOMPARE(Form1->Series1->point(1).value, 65.84375);
+    }
+
+    void chartTitleFollowsTheNames_data()
+    {
+        QTest::addColumn<QString>("surname");
+        QTest::addColumn<QString>("firstName");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("both") << "DURAND" << "Paul" << "DURAND Paul";
+        QTest::newRow("no surname") << "" << "Paul" << " Paul";
+        QTest::newRow("no first name") << "DURAND" << "" << "DURAND ";
+        QTest::newRow("neither") << "" << "" << " ";
+        QTest::newRow("nothing trimmed") << " DU " << " Paul " << " DU   Paul ";
+    }
+
+    void chartTitleFollowsTheNames()
+    {
+        QFETCH(QString, surname);
+        QFETCH(QString, firstName);
+        QFETCH(QString, title);
+        Form1->EditNOM->setText(surname);
+        Form1->EditPRENOM->setText(firstName);
+        QCOMPARE(Form1->Chart1->title().front(), title);
+        QCOMPARE(Form1->Series1->Count(), 4);
+    }
+
+    void typingTheSurnameRetitlesAfterEachLetter()
+    {
+        Form1->EditNOM->setFocus();
+        Form1->EditNOM->QLineEdit::setText(QString());
+        typeText(Form1->EditNOM, QStringLiteral("le"));
+        QCOMPARE(Form1->Chart1->title().front(), QStringLiteral("LE Claire"));
+        QTest::keyClick(Form1->EditNOM, Qt::Key_Backspace);
+        QCOMPARE(Form1->Chart1->title().front(), QStringLiteral("L Claire"));
+    }
+
+    void summaryOfThePresetPerson()
+    {
+        const QString today = Form1->EditEXAMEN->text();
+        QCOMPARE(Form1->RichEdit1->text(),
+                 QStringLiteral("Nom : MARTIN\r\nPrénom : Claire\r\nDate de naissance : 12/09/1974\r\n"
+                                "Date de l' examen : ") + today +
+                     QStringLiteral("\r\nTaille : 175 cm\r\nPoids actuel : 63,55 kg\r\n"
+                                    "Poids idéal : 65,84375 kg\r\nPoids minimal : 55,125 kg\r\n"
+                                    "Poids maximal : 76,5625 kg\r\nPoids différentiel : -2,29375 kg"));
+    }
+
+    void summaryAfterNouveauAndCalculer()
+    {
+        Form1->Image5Click(Form1->Image5);
+        QCOMPARE(Form1->Series1->Count(), 0);
+        QCOMPARE(Form1->Chart1->title().front(), QStringLiteral(" "));
+        calculate(Form1->EditTAILLE->text(), Form1->EditACTUEL->text());
+        const QStringList lines = Form1->RichEdit1->text().split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 10);
+        QCOMPARE(lines[0], QStringLiteral("Nom : "));
+        QCOMPARE(lines[1], QStringLiteral("Prénom : "));
+        QCOMPARE(lines[4], QStringLiteral("Taille : 000 cm"));
+        QCOMPARE(lines[5], QStringLiteral("Poids actuel : 00,00 kg"));
+        for (int line = 6; line < 10; ++line)
+            QVERIFY(lines[line].endsWith(QStringLiteral(": 0 kg")));
+    }
+
+    void copier_data() { addConfirmationAnswers(); }
+
+    void copier()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, yes);
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        DialogAnswerer answerer(answer);
+        QTest::mouseClick(Form1->Image9, Qt::LeftButton, {}, Form1->Image9->rect().center());
+        QCOMPARE(answerer.seen().text, QStringLiteral("Copier la fiche vers le presse papiers ?         "));
+        QCOMPARE(answerer.seen().text.size(), 49);
+        QCOMPARE(QApplication::clipboard()->text(), yes ? Form1->RichEdit1->text() : QStringLiteral("before"));
+    }
+
+    void copierCopiesTheLastCompleteSummaryNotTheFields()
+    {
+        const QString summary = Form1->RichEdit1->text();
+        Form1->EditNOM->setText(QStringLiteral("AUTRE"));
+        DialogAnswerer answerer(QStringLiteral("&Oui"));
+        Form1->Image9Click(Form1->Image9);
+        QCOMPARE(QApplication::clipboard()->text(), summary);
+    }
+
+    void copierOfTheEmptySummaryKeepsTheClipboard()
+    {
+        Form1->Image5Click(Form1->Image5);
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        DialogAnswerer answerer(QStringLiteral("&Oui"));
+        Form1->Image9Click(Form1->Image9);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+    }
+
     void resultFieldsHoldTextsLongerThanTheirLimit()
     {
         QCOMPARE(Form1->EditIDEAL->text().size(), 8);

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 TApplication *Application = nullptr;
@@ -40,6 +41,8 @@ void TApplication::Run()
 {
     if (!m_mainForm || m_terminated)
         return;
+    // The desktop's task bar names a program after its main window.
+    m_mainForm->setWindowTitle(Title);
     m_mainForm->showFirstTime();
     if (!m_terminated)
         QApplication::exec();
@@ -73,6 +76,18 @@ bool TApplication::eventFilter(QObject *watched, QEvent *event)
         if (static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Mouse)
             return true;
         break;
+    case QEvent::KeyPress: {
+        // Shift+F10 asks for the context menu as the menu key does.
+        auto *key = static_cast<QKeyEvent *>(event);
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier && widget) {
+            if (auto *form = dynamic_cast<TForm *>(widget->window())) {
+                form->popupRequested();
+                return true;
+            }
+        }
+        break;
+    }
     case QEvent::MouseButtonRelease: {
         auto *mouse = static_cast<QMouseEvent *>(event);
         auto *widget = qobject_cast<QWidget *>(watched);

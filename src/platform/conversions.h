@@ -13,8 +13,10 @@ namespace Conversions {
 int textToInteger(const QString &text);
 
 // Decimal text with an optional exponent to an extended value, correctly
-// rounded. Throws EConvertError
-// "'%s' n'est pas une valeur en virgule flottante correcte".
+// rounded; a value below the normal extended range gives zero with its sign.
+// Throws EConvertError
+// "'%s' n'est pas une valeur en virgule flottante correcte" for a text in no
+// accepted form and for a value beyond the extended range.
 long double textToNumber(const QString &text, QChar decimalSeparator);
 
 // Rounds an extended value to the nearest double; throws EOverflow
@@ -22,6 +24,8 @@ long double textToNumber(const QString &text, QChar decimalSeparator);
 double toDouble(long double value);
 
 // General format with 15 significant digits: "65,84375", "1E-5", "1,5E300".
+// No text of the program converts to an infinity or a NaN; should one get
+// here, it is written "INF", "-INF" or "NAN" (so is it by formatGrouped).
 QString numberToText(long double value, QChar decimalSeparator);
 
 // The display formats "#,##0.##" (decimals 2) and "#,##0.###" (decimals 3):

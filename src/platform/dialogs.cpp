@@ -1,6 +1,7 @@
 #include "platform/dialogs.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QPointer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -29,6 +30,15 @@ protected:
         }
     }
 };
+// Runs the box and hands the focus back to the window that had it, as the
+// desktop does once a message box closes (Xvfb has no window manager to do it).
+void runModal(QMessageBox &box)
+{
+    const QPointer<QWidget> previous = QApplication::activeWindow();
+    box.exec();
+    if (previous)
+        previous->activateWindow();
+}
 } // namespace
 
 bool Dialogs::confirm(const QString &question)
@@ -38,12 +48,12 @@ bool Dialogs::confirm(const QString &question)
     QPushButton *no = box.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
-    box.exec();
+    runModal(box);
     return box.clickedButton() == yes;
 }
 
 void Dialogs::showError(const QString &caption, const QString &message)
 {
     CentredMessageBox box(QMessageBox::Critical, caption, message, QMessageBox::Ok);
-    box.exec();
+    runModal(box);
 }

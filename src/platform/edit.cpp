@@ -7,9 +7,14 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <limits>
+
 TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
 {
     setContextMenuPolicy(Qt::NoContextMenu);
+    // QLineEdit would cut every text at 32767 characters; the limit that
+    // binds the user is characterLimit().
+    setMaxLength(std::numeric_limits<int>::max());
     setAcceptDrops(false);
     setDragEnabled(false);
     connect(this, &QLineEdit::textChanged, this, [this] { events::fire(OnChange, this); });
@@ -48,6 +53,9 @@ void TEdit::insertLimited(const QString &text)
     if (m_limit > 0) {
         const qsizetype room = m_limit - (QLineEdit::text().size() - selectedText().size());
         piece.truncate(std::max<qsizetype>(0, room));
+        // Never keep half of a character written with two UTF-16 units.
+        if (!piece.isEmpty() && piece.back().isHighSurrogate())
+            piece.chop(1);
     }
     if (!piece.isEmpty() || hasSelectedText())
         insert(piece);

@@ -79,6 +79,8 @@ bool TForm::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate && !m_activated) {
         m_activated = true;
+        if (ActiveControl)
+            ActiveControl->setFocus(Qt::ActiveWindowFocusReason);
         events::fire(OnActivate, this);
     }
     return QWidget::event(event);

@@ -20,6 +20,8 @@ public:
     TNotifyEvent OnCreate;
     TNotifyEvent OnActivate;
     TPopupMenu *PopupMenu = nullptr;
+    // Takes the keyboard focus at the first activation.
+    QWidget *ActiveControl = nullptr;
 
     // Takes off the frame; the client area becomes the former outer size,
     // grown by `formerFrame` pixels on each side.

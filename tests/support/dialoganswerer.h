@@ -63,3 +63,14 @@ private:
     QTimer m_timer;
     SeenDialog m_seen;
 };
+
+// The three ways of answering a confirmation, as the rows of a table with
+// the columns "answer" (the button, empty for Escape) and "yes".
+inline void addConfirmationAnswers()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("oui") << QStringLiteral("&Oui") << true;
+    QTest::newRow("non") << QStringLiteral("&Non") << false;
+    QTest::newRow("escape") << QString() << false;
+}

@@ -10,6 +10,7 @@
 #include "platform/regionalsettings.h"
 
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 inline FormatSettings commaSettings()
@@ -35,6 +36,18 @@ public:
         Application->CreateForm(ProposForm);
         Form1->showFirstTime();
         activated = QTest::qWaitForWindowActive(Form1);
+    }
+
+    ~MorvalenFixture() { clearTerminateRequest(); }
+
+    // A terminate request stops every later event loop of the process (so a
+    // dialog would close at once); running the main loop once takes it back.
+    static void clearTerminateRequest()
+    {
+        if (Application && Application->Terminated()) {
+            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+            QCoreApplication::exec();
+        }
     }
 
     bool activated = false;

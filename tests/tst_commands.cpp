@@ -1,0 +1,185 @@
+// The main window's commands as the user starts them: the pictures' click
+// semantics, "Nouveau", the quit question and the right click.
+#include "support/dialoganswerer.h"
+#include "support/morvalenfixture.h"
+
+#include "platform/application.h"
+
+#include <QTest>
+
+class TestCommands : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MorvalenFixture> program;
+
+    // Counts "Nouveau" runs by what it leaves: the height reads "000".
+    void spoilHeight() { Form1->EditTAILLE->setText(QStringLiteral("42")); }
+    bool nouveauRan() const { return Form1->EditTAILLE->text() == QStringLiteral("000"); }
+
+    static QPoint centreOf(const QWidget *widget) { return widget->rect().center(); }
+
+    static void rightClick(QWidget *widget, QPoint at)
+    {
+        QTest::mousePress(widget, Qt::RightButton, {}, at);
+        QTest::mouseRelease(widget, Qt::RightButton, {}, at);
+    }
+
+private slots:
+    void init()
+    {
+        program = std::make_unique<MorvalenFixture>();
+        QVERIFY(program->activated);
+    }
+    void cleanup() { program.reset(); }
+
+    void pictureClickSemantics()
+    {
+        TImage *picture = Form1->Image5;
+        spoilHeight();
+        QTest::mousePress(picture, Qt::LeftButton, {}, centreOf(picture));
+        QTest::mouseRelease(picture, Qt::LeftButton, {}, picture->rect().bottomRight() + QPoint(5, 5));
+        QVERIFY2(!nouveauRan(), "a release outside the picture runs nothing");
+
+        QTest::mouseClick(picture, Qt::LeftButton, {}, centreOf(picture));
+        QVERIFY(nouveauRan());
+
+        spoilHeight();
+        QTest::mouseDClick(picture, Qt::LeftButton, {}, centreOf(picture));
+        QVERIFY2(!nouveauRan(), "the second press of a double click runs nothing");
+    }
+
+    void aClickOnAPictureMovesNoFocus()
+    {
+        Form1->EditTAILLE->setFocus();
+        QTest::mouseClick(Form1->Image10, Qt::LeftButton, {}, centreOf(Form1->Image10));
+        QCOMPARE(QApplication::focusWidget(), Form1->EditTAILLE);
+    }
+
+    void captionsRunNothing()
+    {
+        spoilHeight();
+        QTest::mouseClick(Form1->Label30, Qt::LeftButton, {}, centreOf(Form1->Label30));
+        QVERIFY(!nouveauRan());
+    }
+
+    void nouveauEmptiesThePersonAndKeepsTheExamination()
+    {
+        const QString examination = Form1->EditEXAMEN->text();
+        const double keptIdeal = Form1->ValueIDEAL;
+        Form1->Image5Click(Form1->Image5);
+        for (QLineEdit *field : {static_cast<QLineEdit *>(Form1->EditNOM), static_cast<QLineEdit *>(Form1->EditPRENOM),
+                                 static_cast<QLineEdit *>(Form1->EditIDEAL), static_cast<QLineEdit *>(Form1->EditMINIMAL),
+                                 static_cast<QLineEdit *>(Form1->EditMAXIMAL), static_cast<QLineEdit *>(Form1->EditDIFFERENCE)})
+            QVERIFY2(field->text().isEmpty(), qPrintable(field->objectName()));
+        QCOMPARE(Form1->EditTAILLE->text(), QStringLiteral("000"));
+        QCOMPARE(Form1->EditACTUEL->text(), QStringLiteral("00,00"));
+        QCOMPARE(Form1->RichEdit1->text(), QString());
+        QCOMPARE(Form1->EditEXAMEN->text(), examination);
+        QCOMPARE(Form1->ValueIDEAL, keptIdeal);
+        QCOMPARE(QApplication::focusWidget(), Form1->EditNOM);
+    }
+
+    void nouveauChecksAnEditedDateItLeaves()
+    {
+        Form1->EditEXAMEN->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Form1->EditEXAMEN, Qt::Key_1);
+        DialogAnswerer answer(QStringLiteral("OK"));
+        QTest::mouseClick(Form1->Image5, Qt::LeftButton, {}, centreOf(Form1->Image5));
+        QTRY_VERIFY(answer.seen().shown);
+        QCOMPARE(answer.seen().text,
+                 QStringLiteral("Valeur d'entrée incorrecte. Utiliser Echap pour abandonner les modifications."));
+        QTRY_COMPARE(QApplication::focusWidget(), Form1->EditEXAMEN);
+        QVERIFY(nouveauRan());
+        QVERIFY(Form1->EditNOM->text().isEmpty());
+        QCOMPARE(Form1->EditEXAMEN->text(), QStringLiteral("1 /  /    "));
+    }
+
+    void nouveauPassesThroughAnUneditedDate()
+    {
+        Form1->EditNAISSANCE->setFocus(Qt::TabFocusReason);
+        DialogAnswerer answer(QStringLiteral("OK"));
+        Form1->Image5Click(Form1->Image5);
+        QApplication::processEvents();
+        QVERIFY(!answer.seen().shown);
+        QCOMPARE(QApplication::focusWidget(), Form1->EditNOM);
+        QCOMPARE(Form1->EditNAISSANCE->text(), QStringLiteral("  /  /    "));
+        QCOMPARE(Form1->EditNAISSANCE->displayText(), QStringLiteral("__/__/____"));
+    }
+
+    void quitQuestion_data() { addConfirmationAnswers(); }
+
+    void quitQuestion()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, yes);
+        DialogAnswerer answerer(answer);
+        QTest::mouseClick(Form1->Image8, Qt::LeftButton, {}, centreOf(Form1->Image8));
+        const SeenDialog &seen = answerer.seen();
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.text, QStringLiteral("Voulez-vous vraiment quitter le programme ?           "));
+        QCOMPARE(seen.text.size(), 54);
+        QCOMPARE(seen.title, QStringLiteral("Confirmation"));
+        QCOMPARE(Application->Terminated(), yes);
+    }
+
+    void rightClickAnywhereAsksTheQuitQuestion_data()
+    {
+        QTest::addColumn<QString>("component");
+        for (const char *name : {"Image1", "Label3D4", "Label21", "Image6", "Image9", "Label28", "Label2",
+                                 "Label13", "Label1", "AsUrlLabel2", "Chart1", "EditNOM", "EditIDEAL",
+                                 "EditNAISSANCE"})
+            QTest::newRow(name) << name;
+    }
+
+    void rightClickAnywhereAsksTheQuitQuestion()
+    {
+        QFETCH(QString, component);
+        auto *widget = Form1->findChild<QWidget *>(component);
+        QVERIFY(widget);
+        DialogAnswerer answerer(QStringLiteral("&Non"));
+        rightClick(widget, centreOf(widget));
+        QVERIFY(answerer.seen().shown);
+        QCOMPARE(answerer.seen().text.size(), 54);
+        QVERIFY(!Application->Terminated());
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    }
+
+    void theContextMenuKeyAsksTheQuitQuestion()
+    {
+        Form1->EditPRENOM->setFocus();
+        DialogAnswerer answerer(QStringLiteral("&Non"));
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint());
+        QApplication::sendEvent(Form1->EditPRENOM, &request);
+        QVERIFY(answerer.seen().shown);
+    }
+
+    void shiftF10AsksTheQuitQuestion()
+    {
+        Form1->EditTAILLE->setFocus();
+        DialogAnswerer answerer(QStringLiteral("&Non"));
+        QTest::keyClick(Form1->EditTAILLE, Qt::Key_F10, Qt::ShiftModifier);
+        QVERIFY(answerer.seen().shown);
+        QCOMPARE(Form1->EditTAILLE->text(), QStringLiteral("175"));
+    }
+
+    void focusStartsOnTheChartAndTabReachesTheSurname()
+    {
+        QCOMPARE(QApplication::focusWidget(), Form1->Chart1);
+        QTest::keyClick(Form1->Chart1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Form1->EditNOM);
+        QCOMPARE(Form1->EditNOM->selectedText(), Form1->EditNOM->text());
+    }
+
+    void tabPassesThroughTheHiddenSummaryBackToTheSurname()
+    {
+        Form1->EditDIFFERENCE->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Form1->EditDIFFERENCE, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Form1->RichEdit1);
+        QTest::keyClick(Form1->RichEdit1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Form1->EditNOM);
+    }
+};
+
+QTEST_MAIN(TestCommands)
+#include "tst_commands.moc"
