@@ -149,6 +149,18 @@ void TForm1::Image11Click(QObject *)
 {
     if (!Dialogs::confirm(QStringLiteral("Imprimer le contenu de la fiche en cours ?         ")))
         return;
+    // In the sheet's order, top to bottom: the ideal weight before the current one.
+    QuickReportImage->QRLabel2->setCaption(EditNOM->text());
+    QuickReportImage->QRLabel3->setCaption(EditPRENOM->text());
+    QuickReportImage->QRLabel4->setCaption(EditNAISSANCE->text());
+    QuickReportImage->QRLabel5->setCaption(EditEXAMEN->text());
+    QuickReportImage->QRLabel6->setCaption(EditTAILLE->text());
+    QuickReportImage->QRLabel7->setCaption(EditIDEAL->text());
+    QuickReportImage->QRLabel8->setCaption(EditACTUEL->text());
+    QuickReportImage->QRLabel10->setCaption(EditMINIMAL->text());
+    QuickReportImage->QRLabel12->setCaption(EditMAXIMAL->text());
+    QuickReportImage->QRLabel18->setCaption(EditDIFFERENCE->text());
+    QuickReportImage->Print();
 }
 
 void TForm1::Image7Click(QObject *)

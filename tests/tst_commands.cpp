@@ -3,7 +3,12 @@
 #include "support/dialoganswerer.h"
 #include "support/morvalenfixture.h"
 
+#include "support/simulatedprinters.h"
+
 #include "platform/application.h"
+#include "platform/qrlabel.h"
+
+#include <QTemporaryDir>
 
 #include <QTest>
 
@@ -107,6 +112,38 @@ private slots:
         QCOMPARE(Form1->EditNAISSANCE->displayText(), QStringLiteral("__/__/____"));
     }
 
+    void imprimer_data() { addConfirmationAnswers(); }
+
+    void imprimer()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, yes);
+        QTemporaryDir folder;
+        SimulatedPrinters printers(folder.path());
+        QuickReportImage->setPrinters(printers);
+        Form1->Image5Click(Form1->Image5);
+        Form1->EditNAISSANCE->setText(QStringLiteral("1/2/1998"));
+        Form1->EditTAILLE->setText(QStringLiteral("180"));
+        DialogAnswerer answerer(answer);
+        QTest::mouseClick(Form1->Image11, Qt::LeftButton, {}, centreOf(Form1->Image11));
+        QCOMPARE(answerer.seen().text, QStringLiteral("Imprimer le contenu de la fiche en cours ?         "));
+        QCOMPARE(answerer.seen().text.size(), 51);
+        QCOMPARE(printers.files.size(), yes ? 1 : 0);
+        const QStringList captions{
+            QuickReportImage->QRLabel2->Caption(),  QuickReportImage->QRLabel3->Caption(),
+            QuickReportImage->QRLabel4->Caption(),  QuickReportImage->QRLabel5->Caption(),
+            QuickReportImage->QRLabel6->Caption(),  QuickReportImage->QRLabel7->Caption(),
+            QuickReportImage->QRLabel8->Caption(),  QuickReportImage->QRLabel10->Caption(),
+            QuickReportImage->QRLabel12->Caption(), QuickReportImage->QRLabel18->Caption()};
+        if (yes)
+            QCOMPARE(captions, QStringList({"", "", " 1/ 2/1998", Form1->EditEXAMEN->text(), "180", "",
+                                            "00,00", "", "", ""}));
+        else
+            QCOMPARE(captions, QStringList(10, QStringLiteral("Nom")));
+        QCOMPARE(Form1->EditTAILLE->text(), QStringLiteral("180"));
+        QCOMPARE(Form1->EditIDEAL->text(), QString());
+    }
+
     void quitQuestion_data() { addConfirmationAnswers(); }
 
     void quitQuestion()
@@ -149,7 +186,7 @@ private slots:
     {
         Form1->EditPRENOM->setFocus();
         DialogAnswerer answerer(QStringLiteral("&Non"));
-        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint());
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), QPoint());
         QApplication::sendEvent(Form1->EditPRENOM, &request);
         QVERIFY(answerer.seen().shown);
     }
