@@ -28,6 +28,18 @@ answer_confirmation Return
 summary=$(xclip -o -selection clipboard)
 grep -q "^Poids idéal : 65,84375 kg" <<<"$summary" || fail "summary at start-up: $summary"
 
+# "A propos" shows the about box centred; a right click closes it and the
+# main window has the focus again.
+click_at "$main" 525 108
+box=$(wait_window '^ A propos$')
+eval "$(xdotool getwindowgeometry --shell --prefix BOX_ "$box")"
+[ "$BOX_X" -eq $(((SCREEN_WIDTH - 402) / 2)) ] && [ "$BOX_Y" -eq $(((SCREEN_HEIGHT - 236) / 2)) ] \
+  || fail "about box placed at $BOX_X,$BOX_Y"
+click_at "$box" 200 120 3
+wait_window_gone '^ A propos$'
+expect_running
+[ "$(xdotool getwindowfocus)" = "$main" ] || fail "the focus did not come back to the main window"
+
 # A right click anywhere asks the quit question; Escape keeps the program.
 click_at "$main" 40 160 3
 answer_confirmation Escape
