@@ -160,6 +160,16 @@ private slots:
         QCOMPARE(Application->Terminated(), yes);
     }
 
+    void nothingIsRecomputedAfterADialogCloses()
+    {
+        Form1->EditTAILLE->setText(QStringLiteral("180"));
+        DialogAnswerer answerer(QStringLiteral("&Non"));
+        QTest::mouseClick(Form1->Image8, Qt::LeftButton, {}, centreOf(Form1->Image8));
+        QVERIFY(answerer.seen().shown);
+        QTRY_VERIFY(Form1->isActiveWindow());
+        QCOMPARE(Form1->EditIDEAL->text(), QStringLiteral("65,84375"));
+    }
+
     void rightClickAnywhereAsksTheQuitQuestion_data()
     {
         QTest::addColumn<QString>("component");
