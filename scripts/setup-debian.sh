@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libjpeg62-turbo-dev
   fonts-liberation2 fonts-urw-base35 fontconfig
   xvfb xauth xdotool xclip x11-utils imagemagick
-  cups cups-client cups-bsd cups-filters poppler-utils
+  cups cups-client cups-bsd cups-filters poppler-utils desktop-file-utils
 )
 
 missing=()

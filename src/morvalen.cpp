@@ -6,14 +6,15 @@
 
 #include "platform/application.h"
 #include "platform/dialogs.h"
+#include "platform/displayserver.h"
 #include "platform/errors.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QMessageBox>
 
 int main(int argc, char **argv)
 {
+    chooseDisplayServer();
     QApplication platform(argc, argv);
     TApplication application;
     try {

@@ -48,6 +48,9 @@ void TEdit::insertLimited(const QString &text)
     if (m_limit > 0) {
         const qsizetype room = m_limit - (QLineEdit::text().size() - selectedText().size());
         piece.truncate(std::max<qsizetype>(0, room));
+        // Never keep half of a character written with two UTF-16 units.
+        if (!piece.isEmpty() && piece.back().isHighSurrogate())
+            piece.chop(1);
     }
     if (!piece.isEmpty() || hasSelectedText())
         insert(piece);
