@@ -4,6 +4,7 @@
 // figures do not depend on how fast the machine is.
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -41,10 +42,10 @@ struct Medians
 // many rounds that warm the caches and are not counted.
 Medians alternately(int rounds, const Operation &measured, const Operation &baseline);
 
-// One line: both medians in `unit`, their ratio, the goal and whether the
-// ratio meets it. Returns whether it does.
+// One line: both medians in `unit`, their ratio, and the goal with whether
+// the ratio meets it. Returns whether it does; without a goal, true.
 bool printRatio(std::string_view figure, double measured, double baseline, std::string_view unit,
-                double goal);
+                std::optional<double> goal = std::nullopt);
 
 // One line for information: a median per operation, in milliseconds.
 void printTime(std::string_view figure, double seconds);

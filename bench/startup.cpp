@@ -23,8 +23,14 @@ constexpr unsigned RunTimeLimitSeconds = 60;
 struct Run
 {
     double seconds = 0;
+    double cpuSeconds = 0;
     double peakResidentMiB = 0;
 };
+
+double toSeconds(const timeval &time)
+{
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+}
 
 [[noreturn]] void fail(const std::string &message)
 {
@@ -55,6 +61,7 @@ Run runOnce(const char *program)
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         fail(std::string(program) + " did not end normally (wait status "
              + std::to_string(status) + ")");
+    run.cpuSeconds = toSeconds(usage.ru_utime) + toSeconds(usage.ru_stime);
     run.peakResidentMiB = static_cast<double>(usage.ru_maxrss) / 1024; // kilobytes on Linux
     return run;
 }
@@ -62,11 +69,13 @@ Run runOnce(const char *program)
 struct Samples
 {
     std::vector<double> seconds;
+    std::vector<double> cpuSeconds;
     std::vector<double> peakResidentMiB;
 
     void add(const Run &run)
     {
         seconds.push_back(run.seconds);
+        cpuSeconds.push_back(run.cpuSeconds);
         peakResidentMiB.push_back(run.peakResidentMiB);
     }
 };
@@ -104,5 +113,9 @@ int main(int argc, char **argv)
     Measurement::printRatio("start-up peak resident memory",
                             Measurement::median(measured.peakResidentMiB),
                             Measurement::median(bare.peakResidentMiB), "MiB", Goal);
+    // Less disturbed by other work on the machine than the wall time.
+    Measurement::printRatio("start-up processor time (information)",
+                            1000 * Measurement::median(measured.cpuSeconds),
+                            1000 * Measurement::median(bare.cpuSeconds), "ms");
     return 0;
 }
