@@ -40,20 +40,18 @@ Measurement::Medians Measurement::alternately(int rounds, const Operation &measu
     return {median(measuredSamples), median(baselineSamples)};
 }
 
-bool Measurement::printRatio(std::string_view figure, double measured, double baseline,
+void Measurement::printRatio(std::string_view figure, double measured, double baseline,
                              std::string_view unit, std::optional<double> goal)
 {
     const double ratio = measured / baseline;
-    const bool met = !goal || ratio <= *goal;
     std::printf("%-38.*s %9.2f %-3.*s against %9.2f %-3.*s ratio %6.3f",
                 static_cast<int>(figure.size()), figure.data(), measured,
                 static_cast<int>(unit.size()), unit.data(), baseline,
                 static_cast<int>(unit.size()), unit.data(), ratio);
     if (goal)
-        std::printf("   goal <= %.2f: %s", *goal, met ? "met" : "NOT MET");
+        std::printf("   goal <= %.2f: %s", *goal, ratio <= *goal ? "met" : "NOT MET");
     std::printf("\n");
     std::fflush(stdout);
-    return met;
 }
 
 void Measurement::printTime(std::string_view figure, double seconds)

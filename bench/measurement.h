@@ -43,8 +43,8 @@ struct Medians
 Medians alternately(int rounds, const Operation &measured, const Operation &baseline);
 
 // One line: both medians in `unit`, their ratio, and the goal with whether
-// the ratio meets it. Returns whether it does; without a goal, true.
-bool printRatio(std::string_view figure, double measured, double baseline, std::string_view unit,
+// the ratio meets it.
+void printRatio(std::string_view figure, double measured, double baseline, std::string_view unit,
                 std::optional<double> goal = std::nullopt);
 
 // One line for information: a median per operation, in milliseconds.
