@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds the benchmarks and runs them under a private X server:
+#   bench/run.sh [START-UP RUNS]
+# Xvfb rather than Qt's offscreen platform: the start-up then pays for what
+# it pays for on a desktop (the X connection, the window's mapping and
+# activation, handing the painted pixels to the server).
+# Figures with a goal are ratios against a baseline measured in the same
+# run; the long-name figures are times per operation, for information.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=build/bench
+runs=${1:-20}
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVALEN_BENCH=ON >/dev/null
+cmake --build "$build" --target startup_morvalen startup_bare bench_startup bench_calculer bench_longname
+
+source tests/integration/support/xsession.sh
+start_xserver
+# A session's own runtime directory, as a desktop gives one.
+runtime=$(mktemp -d)
+trap 'stop_session; rm -rf "$runtime"' EXIT
+session() { env LC_ALL=fr_FR.UTF-8 XDG_RUNTIME_DIR="$runtime" "$@"; }
+
+bin=$build/bench
+echo "Xvfb ${SCREEN_WIDTH}x${SCREEN_HEIGHT}x24 without a window manager, LC_ALL=fr_FR.UTF-8"
+session "$bin/bench_startup" "$bin/startup_morvalen" "$bin/startup_bare" "$runs"
+session "$bin/bench_calculer"
+session "$bin/bench_longname"
