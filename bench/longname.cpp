@@ -3,8 +3,12 @@
 // rebuilds. Figures for information, beside the same with an ordinary name.
 #include "measurement.h"
 #include "support/morvalenfixture.h"
+#include "support/simulatedprinters.h"
+
+#include "platform/qrlabel.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
@@ -61,6 +65,19 @@ int main(int argc, char **argv)
     printFigures("calculation with the summary rebuilt",
                  Measurement::alternately(Rounds, {withSurname(longSurname), calculate},
                                           {withSurname(ordinarySurname), calculate}));
-    std::printf("print sheet: not built yet (the sheet is not in main), left out\n");
+
+    // The sheet printed to a PDF file, as the print command fills it.
+    QTemporaryDir folder;
+    SimulatedPrinters printers(folder.path());
+    QuickReportImage->setPrinters(printers);
+    const auto printWith = [](const QString &surname) {
+        return [surname] {
+            QuickReportImage->QRLabel2->setCaption(surname);
+            QuickReportImage->Print();
+        };
+    };
+    printFigures("print sheet rendered to a PDF file",
+                 Measurement::alternately(Rounds, {settle, printWith(longSurname)},
+                                          {settle, printWith(ordinarySurname)}));
     return 0;
 }

@@ -14,8 +14,6 @@ constexpr int CornerEllipse = 85;
 TProposForm::TProposForm()
 {
     setupUi(this);
-    // The layout's window has no border, so its client area is the whole window.
-    setWindowFlag(Qt::FramelessWindowHint, true);
     // Where the picture leaves it showing, the window has the button-face colour.
     setBackgroundRole(QPalette::Button);
     PopupMenu1 = new TPopupMenu(this);

@@ -99,6 +99,8 @@ void TestDateMask::fitsWrittenText_data()
     QTest::newRow("dotted date with dot separator") << "12.09.1974" << QChar(u'.') << "12.09.1974" << "12.09.1974";
     QTest::newRow("no separator at all") << "1974" << QChar(u'/') << "74/__/____" << "74/  /    ";
     QTest::newRow("blanks become empty positions") << "5 /3 /1998" << QChar(u'/') << "5_/3_/1998" << "5 /3 /1998";
+    QTest::newRow("shown empty marks read as blanks") << "__/__/____" << QChar(u'/') << "__/__/____" << "  /  /    ";
+    QTest::newRow("lone empty mark") << "_" << QChar(u'/') << "__/__/____" << "  /  /    ";
     QTest::newRow("long year keeps its last four") << "1/1/019745" << QChar(u'/') << "_1/_1/9745" << " 1/ 1/9745";
     QTest::newRow("written letters are held") << "ab/cd/efgh" << QChar(u'/') << "ab/cd/efgh" << "ab/cd/efgh";
     QTest::newRow("a third separator stays in the year") << "1/2/3/4" << QChar(u'/') << "_1/_2/_3/4" << " 1/ 2/ 3/4";

@@ -389,7 +389,7 @@ private slots:
     void backgroundIsCentredOnTheButtonFace()
     {
         const QImage box = ProposForm->grab().toImage();
-        const QImage background = ProposForm->Image1->picture().toImage();
+        const QImage background = ProposForm->Image1->picture();
         const QRgb buttonFace = ProposForm->palette().color(QPalette::Button).rgb();
         QCOMPARE(background.size(), QSize(400, 235));
         QCOMPARE(box.pixel(401, 120), buttonFace);

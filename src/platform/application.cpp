@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFont>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -18,6 +19,9 @@ TApplication::TApplication()
     Application = this;
     // The main window's close request ends the program itself (TForm).
     QApplication::setQuitOnLastWindowClosed(false);
+    // The layouts' default typeface is a Windows one; Arial's stand-in is its
+    // nearest, and one face fewer to find and load at start-up.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"));
     qApp->installEventFilter(this);
 }
 

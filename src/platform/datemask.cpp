@@ -63,7 +63,10 @@ DateMask::Cells DateMask::fitted(const QString &text) const
     cells.fill(Empty);
     const auto place = [&cells](QStringView piece, int first, int width) {
         piece = piece.right(width);
-        std::copy(piece.begin(), piece.end(), cells.begin() + first + width - piece.size());
+        // The empty-position mark is empty however it came in, so that what
+        // the field shows and what it reads agree.
+        std::transform(piece.begin(), piece.end(), cells.begin() + first + width - piece.size(),
+                       [](QChar c) { return isEmptyMark(c) ? Empty : c; });
     };
     const auto splitAtSeparator = [this](QStringView &rest) {
         const qsizetype at = rest.indexOf(m_separator);

@@ -29,6 +29,7 @@ public:
     // The regional date separator may change while the program runs; the
     // separator positions always show the current one.
     void setSeparator(QChar separator);
+    QChar separator() const { return m_separator; }
 
     // "_" in every empty position, as the field shows it.
     QString shownText() const;

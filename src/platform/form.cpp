@@ -10,13 +10,14 @@
 #include <QPointer>
 #include <QScreen>
 
-TForm::TForm() : QWidget(nullptr) {}
+// Every window of the program is borderless in the end; asking for it before
+// the components exist spares re-creating the window and re-polishing them.
+TForm::TForm() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {}
 
 TForm::~TForm() = default;
 
 void TForm::removeBorder(int formerFrame)
 {
-    setWindowFlag(Qt::FramelessWindowHint, true);
     resize(width() + 2 * formerFrame, height() + 2 * formerFrame);
 }
 

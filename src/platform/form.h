@@ -23,7 +23,8 @@ public:
     // Takes the keyboard focus at the first activation.
     QWidget *ActiveControl = nullptr;
 
-    // Takes off the frame; the client area becomes the former outer size,
+    // The window never has a frame of its own (see the constructor); this
+    // gives the client area the layout's former outer size, its client size
     // grown by `formerFrame` pixels on each side.
     void removeBorder(int formerFrame);
     // Clips the window to a round rectangle (see windowregion.h).

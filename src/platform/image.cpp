@@ -12,14 +12,18 @@ TImage::TImage(QWidget *parent) : QWidget(parent)
 
 void TImage::setPicture(const QString &resource)
 {
-    m_source = loadPicture(resource);
-    rebuild();
+    m_picture = loadPicture(resource).convertToFormat(QImage::Format_RGB32);
+    if (m_transparent)
+        clearTransparentColour();
+    update();
 }
 
 void TImage::setTransparent(bool transparent)
 {
     m_transparent = transparent;
-    rebuild();
+    if (transparent)
+        clearTransparentColour();
+    update();
 }
 
 void TImage::setCenter(bool center)
@@ -28,14 +32,21 @@ void TImage::setCenter(bool center)
     update();
 }
 
-void TImage::rebuild()
+// The picture is kept once, ready to draw: the colour of its lower-left pixel
+// becomes see-through.
+void TImage::clearTransparentColour()
 {
-    m_picture = QPixmap::fromImage(m_source);
-    if (m_transparent && !m_source.isNull()) {
-        const QRgb key = m_source.pixel(0, m_source.height() - 1);
-        m_picture.setMask(QBitmap::fromImage(m_source.createMaskFromColor(key, Qt::MaskInColor)));
+    if (m_picture.isNull() || m_picture.hasAlphaChannel())
+        return;
+    const QRgb key = m_picture.pixel(0, m_picture.height() - 1);
+    m_picture = m_picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < m_picture.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(m_picture.scanLine(y));
+        for (int x = 0; x < m_picture.width(); ++x)
+            if (row[x] == key)
+                row[x] = 0;
     }
-    update();
+    m_picture = m_picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 void TImage::paintEvent(QPaintEvent *)
@@ -46,7 +57,7 @@ void TImage::paintEvent(QPaintEvent *)
     const QPoint origin = m_center ? QPoint((width() - m_picture.width()) / 2,
                                             (height() - m_picture.height()) / 2)
                                    : QPoint(0, 0);
-    painter.drawPixmap(origin, m_picture);
+    painter.drawImage(origin, m_picture);
 }
 
 void TImage::mousePressEvent(QMouseEvent *event)

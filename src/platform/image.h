@@ -5,7 +5,7 @@
 // of a double click runs nothing, and a picture never takes the focus.
 #include "platform/events.h"
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 class TImage : public QWidget
@@ -19,7 +19,7 @@ public:
     void setPicture(const QString &resource);
     void setTransparent(bool transparent);
     void setCenter(bool center);
-    const QPixmap &picture() const { return m_picture; }
+    const QImage &picture() const { return m_picture; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -28,10 +28,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    void rebuild();
+    void clearTransparentColour();
 
-    QImage m_source;
-    QPixmap m_picture;
+    QImage m_picture;
     bool m_transparent = false;
     bool m_center = false;
     bool m_pressed = false;
