@@ -37,12 +37,6 @@ std::int32_t product32(std::int32_t a, std::int32_t b)
 {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
 }
-
-template <typename Form, typename... Args>
-auto handler(Form *form, void (Form::*method)(QObject *, Args...))
-{
-    return [form, method](QObject *sender, Args... args) { (form->*method)(sender, args...); };
-}
 } // namespace
 
 TForm1::TForm1()
@@ -57,23 +51,23 @@ TForm1::TForm1()
 
 void TForm1::bindEvents()
 {
-    OnCreate = handler(this, &TForm1::FormCreate);
-    OnActivate = handler(this, &TForm1::Image10Click);
-    Image5->OnClick = handler(this, &TForm1::Image5Click);
-    Image10->OnClick = handler(this, &TForm1::Image10Click);
-    Image9->OnClick = handler(this, &TForm1::Image9Click);
-    Image11->OnClick = handler(this, &TForm1::Image11Click);
-    Image7->OnClick = handler(this, &TForm1::Image7Click);
-    Image8->OnClick = handler(this, &TForm1::PopupMenu1Popup);
-    PopupMenu1->OnPopup = handler(this, &TForm1::PopupMenu1Popup);
-    EditNOM->OnChange = handler(this, &TForm1::EditNOMChange);
-    EditPRENOM->OnChange = handler(this, &TForm1::EditPRENOMChange);
-    EditPRENOM->OnKeyPress = handler(this, &TForm1::EditPRENOMKeyPress);
-    EditTAILLE->OnKeyPress = handler(this, &TForm1::EditTAILLEKeyPress);
-    EditACTUEL->OnKeyPress = handler(this, &TForm1::EditACTUELKeyPress);
-    EditIDEAL->OnKeyPress = handler(this, &TForm1::EditACTUELKeyPress);
-    Chart1->OnMouseDown = handler(this, &TForm1::Chart1MouseDown);
-    Chart1->OnMouseWheel = handler(this, &TForm1::Chart1MouseWheel);
+    OnCreate = events::handler(this, &TForm1::FormCreate);
+    OnActivate = events::handler(this, &TForm1::Image10Click);
+    Image5->OnClick = events::handler(this, &TForm1::Image5Click);
+    Image10->OnClick = events::handler(this, &TForm1::Image10Click);
+    Image9->OnClick = events::handler(this, &TForm1::Image9Click);
+    Image11->OnClick = events::handler(this, &TForm1::Image11Click);
+    Image7->OnClick = events::handler(this, &TForm1::Image7Click);
+    Image8->OnClick = events::handler(this, &TForm1::PopupMenu1Popup);
+    PopupMenu1->OnPopup = events::handler(this, &TForm1::PopupMenu1Popup);
+    EditNOM->OnChange = events::handler(this, &TForm1::EditNOMChange);
+    EditPRENOM->OnChange = events::handler(this, &TForm1::EditPRENOMChange);
+    EditPRENOM->OnKeyPress = events::handler(this, &TForm1::EditPRENOMKeyPress);
+    EditTAILLE->OnKeyPress = events::handler(this, &TForm1::EditTAILLEKeyPress);
+    EditACTUEL->OnKeyPress = events::handler(this, &TForm1::EditACTUELKeyPress);
+    EditIDEAL->OnKeyPress = events::handler(this, &TForm1::EditACTUELKeyPress);
+    Chart1->OnMouseDown = events::handler(this, &TForm1::Chart1MouseDown);
+    Chart1->OnMouseWheel = events::handler(this, &TForm1::Chart1MouseWheel);
 }
 
 void TForm1::FormCreate(QObject *)

@@ -18,8 +18,8 @@ TProposForm::TProposForm()
     setBackgroundRole(QPalette::Button);
     PopupMenu1 = new TPopupMenu(this);
     PopupMenu = PopupMenu1;
-    OnCreate = [this](QObject *sender) { FormCreate(sender); };
-    PopupMenu1->OnPopup = [this](QObject *sender) { PopupMenu1Popup(sender); };
+    OnCreate = events::handler(this, &TProposForm::FormCreate);
+    PopupMenu1->OnPopup = events::handler(this, &TProposForm::PopupMenu1Popup);
 }
 
 void TProposForm::FormCreate(QObject *)

@@ -20,6 +20,13 @@ namespace events {
 // Runs the bound handler, if any, through the application's guard.
 void guarded(const std::function<void()> &call);
 
+// A window's method as the handler of one of its components' events.
+template <typename Form, typename... Args>
+auto handler(Form *form, void (Form::*method)(QObject *, Args...))
+{
+    return [form, method](QObject *sender, Args... args) { (form->*method)(sender, args...); };
+}
+
 template <typename Event, typename... Args>
 void fire(const Event &event, Args &&...args)
 {
