@@ -163,7 +163,8 @@ pdf_queues_make_default "$first_queue"
 today=$(date +%d/%m/%Y)
 request "print $first_pdf"
 [ "${reply[*]}" = written ] || fail "printing on the default printer: ${reply[*]:-nothing}"
-[ -s "$first_pdf" ] && check_sheet "$first_pdf"
+[ -s "$first_pdf" ] || fail "the queue wrote no page"
+check_sheet "$first_pdf"
 
 # A new default printer takes the next print.
 pdf_queues_add "$second_queue" "$second_pdf"
@@ -171,7 +172,8 @@ pdf_queues_make_default "$second_queue"
 cp "$first_pdf" "$work/first-kept.pdf"
 request "print $second_pdf"
 [ "${reply[*]}" = written ] || fail "printing after the default changed: ${reply[*]:-nothing}"
-[ -s "$second_pdf" ] && check_sheet "$second_pdf"
+[ -s "$second_pdf" ] || fail "the queue wrote no page"
+check_sheet "$second_pdf"
 cmp -s "$first_pdf" "$work/first-kept.pdf" || fail "the former default printer printed again"
 
 [ "$failures" -eq 0 ] || exit 1
