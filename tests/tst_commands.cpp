@@ -210,6 +210,27 @@ private slots:
         QCOMPARE(Form1->EditTAILLE->text(), QStringLiteral("175"));
     }
 
+    void wheelTurnsGoToTheFocusedControl()
+    {
+        int turnsOnTheChart = 0;
+        Form1->Chart1->OnMouseWheel = [&](QObject *, Qt::KeyboardModifiers, int, QPoint, bool &handled) {
+            ++turnsOnTheChart;
+            handled = true;
+        };
+        const auto turnOverTheChart = [] {
+            const QPointF at = Form1->Chart1->rect().center();
+            QWheelEvent turn(at, Form1->Chart1->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                             Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(Form1->Chart1, &turn);
+        };
+        turnOverTheChart();
+        QCOMPARE(turnsOnTheChart, 1);
+        Form1->EditTAILLE->setFocus();
+        turnOverTheChart();
+        QCOMPARE(turnsOnTheChart, 1);
+        QCOMPARE(Form1->EditTAILLE->text(), QStringLiteral("175"));
+    }
+
     void focusStartsOnTheChartAndTabReachesTheSurname()
     {
         QCOMPARE(QApplication::focusWidget(), Form1->Chart1);

@@ -92,6 +92,18 @@ bool TApplication::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     }
+    case QEvent::Wheel: {
+        // A window sends wheel turns to the control that holds the keyboard
+        // focus, not to the one under the pointer.
+        auto *widget = qobject_cast<QWidget *>(watched);
+        auto *form = widget ? dynamic_cast<TForm *>(widget->window()) : nullptr;
+        if (form && widget != form->focusWidget()) {
+            if (QWidget *focus = form->focusWidget())
+                QApplication::sendEvent(focus, event);
+            return true;
+        }
+        break;
+    }
     case QEvent::MouseButtonRelease: {
         auto *mouse = static_cast<QMouseEvent *>(event);
         auto *widget = qobject_cast<QWidget *>(watched);
