@@ -336,6 +336,19 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
     }
 
+    void aPressOnAResultFieldDragsAndLeavesTheCursor()
+    {
+        Form1->EditTAILLE->setFocus();
+        QTest::mousePress(Form1->EditMINIMAL, Qt::LeftButton, {}, QPoint(10, 10));
+        QVERIFY(QApplication::overrideCursor());
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::ForbiddenCursor);
+        QTest::mouseRelease(Form1->EditMINIMAL, Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        QCOMPARE(QApplication::focusWidget(), Form1->EditTAILLE);
+        QVERIFY(!Form1->EditMINIMAL->hasSelectedText());
+        QCOMPARE(Form1->EditMINIMAL->cursor().shape(), Qt::ArrowCursor);
+    }
+
     void resultFieldsHoldTextsLongerThanTheirLimit()
     {
         QCOMPARE(Form1->EditIDEAL->text().size(), 8);

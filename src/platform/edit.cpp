@@ -26,6 +26,12 @@ void TEdit::setUpperCase(bool upper)
     setText(text());
 }
 
+void TEdit::setAutomaticDrag(bool automatic)
+{
+    m_automaticDrag = automatic;
+    setFocusPolicy(automatic ? Qt::TabFocus : Qt::StrongFocus);
+}
+
 void TEdit::setReadOnlyField(bool readOnly)
 {
     setReadOnly(readOnly);

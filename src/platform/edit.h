@@ -20,8 +20,9 @@ public:
     void setCharacterLimit(int limit) { m_limit = limit; }
     int characterLimit() const { return m_limit; }
     void setUpperCase(bool upper);
-    // A press starts a drag that no place accepts: the field never takes it.
-    void setAutomaticDrag(bool automatic) { m_automaticDrag = automatic; }
+    // A press starts a drag that no place accepts: the field never takes it,
+    // nor the focus from it; Tab still does.
+    void setAutomaticDrag(bool automatic);
     void setReadOnlyField(bool readOnly);
 
     // Writes the whole text; writing the text already held changes nothing.
