@@ -5,12 +5,10 @@
 #include "propos.h"
 
 #include "platform/application.h"
-#include "platform/dialogs.h"
 #include "platform/displayserver.h"
 #include "platform/errors.h"
 
 #include <QApplication>
-#include <QFileInfo>
 
 int main(int argc, char **argv)
 {
@@ -25,9 +23,9 @@ int main(int argc, char **argv)
         Application->CreateForm(ProposForm);
         Application->Run();
     } catch (const Exception &failure) {
-        Dialogs::showError(QStringLiteral("Erreur d'application"),
-                           startupFailureText(failure, QFileInfo(QApplication::applicationFilePath()).fileName()));
-        return 1;
+        return showStartupFailure(failure);
+    } catch (const std::bad_alloc &) {
+        return showStartupFailure(EOutOfMemory(QStringLiteral("Mémoire insuffisante")));
     }
     return 0;
 }

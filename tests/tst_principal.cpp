@@ -156,6 +156,7 @@ private slots:
         QTest::newRow("first name capital") << false << "EditPRENOM" << "abc-def" << "Abc-def";
         QTest::newRow("first name accented") << false << "EditPRENOM" << "été" << "été";
         QTest::newRow("surname capitals") << false << "EditNOM" << "abcé" << "ABCÉ";
+        QTest::newRow("surname letter stays one letter") << false << "EditNOM" << "groß" << "GROß";
     }
 
     void typedCharactersAreFiltered()
@@ -347,6 +348,32 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Form1->EditTAILLE);
         QVERIFY(!Form1->EditMINIMAL->hasSelectedText());
         QCOMPARE(Form1->EditMINIMAL->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    void ctrlHIsBackspaceAndAltTypesNothing()
+    {
+        Form1->EditTAILLE->setFocus();
+        Form1->EditTAILLE->end(false);
+        QTest::keyClick(Form1->EditTAILLE, Qt::Key_H, Qt::ControlModifier);
+        QCOMPARE(Form1->EditTAILLE->text(), QStringLiteral("17"));
+        QTest::keyClick(Form1->EditTAILLE, Qt::Key_1, Qt::AltModifier);
+        QCOMPARE(Form1->EditTAILLE->text(), QStringLiteral("17"));
+    }
+
+    void theMiddleButtonPastesNothing()
+    {
+        QApplication::clipboard()->setText(QStringLiteral("x"), QClipboard::Selection);
+        QApplication::clipboard()->setText(QStringLiteral("x"));
+        QTest::mouseClick(Form1->EditPRENOM, Qt::MiddleButton, {}, QPoint(5, 5));
+        QCOMPARE(Form1->EditPRENOM->text(), QStringLiteral("Claire"));
+    }
+
+    void theStripBeyondThePictureIsWhite()
+    {
+        const QImage window = Form1->grab().toImage();
+        QCOMPARE(window.size(), QSize(639, 478));
+        QCOMPARE(window.pixelColor(636, 300), QColor(Qt::white));
+        QCOMPARE(window.pixelColor(300, 475), QColor(Qt::white));
     }
 
     void resultFieldsHoldTextsLongerThanTheirLimit()

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFileInfo>
 #include <QFont>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -130,6 +131,13 @@ QString startupFailureText(const Exception &error, const QString &module)
         .arg(QString::fromLatin1(error.className()), module,
              QStringLiteral("%1").arg(reinterpret_cast<quintptr>(&error), 8, 16, QChar(u'0')).toUpper(),
              message);
+}
+
+int showStartupFailure(const Exception &error)
+{
+    const QString module = QFileInfo(QApplication::applicationFilePath()).fileName();
+    Dialogs::showError(QStringLiteral("Erreur d'application"), startupFailureText(error, module));
+    return 1;
 }
 
 void events::guarded(const std::function<void()> &call)

@@ -54,6 +54,8 @@ extern TApplication *Application;
 // The message of a failure that escapes the start-up, as the
 // "Erreur d'application" box shows it.
 QString startupFailureText(const Exception &error, const QString &module);
+// Shows that box for the program's own file; gives the exit code, 1.
+int showStartupFailure(const Exception &error);
 
 template <typename C>
 void TApplication::CreateForm(C *&reference)

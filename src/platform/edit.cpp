@@ -41,7 +41,13 @@ void TEdit::setReadOnlyField(bool readOnly)
 
 QString TEdit::cased(const QString &text) const
 {
-    return m_upperCase ? text.toUpper() : text;
+    if (!m_upperCase)
+        return text;
+    // Character by character, so that no letter becomes two ("ß" stays).
+    QString upper = text;
+    for (QChar &c : upper)
+        c = c.toUpper();
+    return upper;
 }
 
 void TEdit::setText(const QString &text)
@@ -69,6 +75,11 @@ void TEdit::insertLimited(const QString &text)
 
 void TEdit::keyPressEvent(QKeyEvent *event)
 {
+    // Alt combinations are the window's accelerators and type nothing.
+    if ((event->modifiers() & Qt::AltModifier) && !(event->modifiers() & Qt::ControlModifier)) {
+        event->ignore();
+        return;
+    }
     QChar key = typedCharacter(*event);
     if (!key.isNull()) {
         const QChar typed = key;
@@ -79,6 +90,12 @@ void TEdit::keyPressEvent(QKeyEvent *event)
         }
         if (key.unicode() >= 32) {
             insertLimited(QString(key));
+            event->accept();
+            return;
+        }
+        if (key == QChar(8) && !isReadOnly()) {
+            // Ctrl+H types Backspace's character and acts as Backspace.
+            backspace();
             event->accept();
             return;
         }
@@ -128,9 +145,8 @@ void TEdit::mouseReleaseEvent(QMouseEvent *event)
         event->accept();
         return;
     }
-    if (event->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection()) {
-        // The X11 selection paste obeys the limit like any other paste.
-        insertLimited(QApplication::clipboard()->text(QClipboard::Selection));
+    if (event->button() == Qt::MiddleButton) {
+        // No paste of the X11 selection: Shift+Insert and Ctrl+V are the ways in.
         event->accept();
         return;
     }

@@ -30,5 +30,6 @@ MORVALEN_EXCEPTION(EOverflow);      // a value beyond the range of a double
 MORVALEN_EXCEPTION(EPrinter);       // no default printer among the installed ones
 MORVALEN_EXCEPTION(EDBEditError);   // a date field's text fails its mask
 MORVALEN_EXCEPTION(EResNotFound);   // a window's layout cannot be found
+MORVALEN_EXCEPTION(EOutOfMemory);   // no memory left for a window
 
 #undef MORVALEN_EXCEPTION

@@ -21,6 +21,14 @@ void TForm::removeBorder(int formerFrame)
     resize(width() + 2 * formerFrame, height() + 2 * formerFrame);
 }
 
+void TForm::setColor(const QColor &color)
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, color);
+    setPalette(colours);
+    setAutoFillBackground(true);
+}
+
 void TForm::setRoundRectRegion(int x1, int y1, int x2, int y2, int ellipseWidth, int ellipseHeight)
 {
     setMask(roundRectRegion(x1, y1, x2, y2, ellipseWidth, ellipseHeight));

@@ -27,6 +27,8 @@ public:
     // gives the client area the layout's former outer size, its client size
     // grown by `formerFrame` pixels on each side.
     void removeBorder(int formerFrame);
+    // The colour wherever no component paints.
+    void setColor(const QColor &color);
     // Clips the window to a round rectangle (see windowregion.h).
     void setRoundRectRegion(int x1, int y1, int x2, int y2, int ellipseWidth, int ellipseHeight);
 
