@@ -12,11 +12,14 @@ pdf_queues_start() {
   pdf_queues_former_default=$(lpstat -d 2>/dev/null | sed -n 's/^system default destination: //p')
 }
 
-# pdf_queues_add NAME FILE: a queue writing each job into FILE (absolute).
+# pdf_queues_add NAME FILE [LPADMIN OPTION...]: a queue writing each job into
+# FILE (absolute).
 pdf_queues_add() {
+  local name=$1 file=$2
+  shift 2
   # lpadmin warns that PPD drivers are deprecated; the warning is no failure.
-  lpadmin -p "$1" -E -v "file://$2" -m "$pdf_queues_model" 2>/dev/null
-  pdf_queues_added+=("$1")
+  lpadmin -p "$name" -E -v "file://$file" -m "$pdf_queues_model" "$@" 2>/dev/null
+  pdf_queues_added+=("$name")
 }
 
 pdf_queues_make_default() {

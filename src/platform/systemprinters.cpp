@@ -3,7 +3,14 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <QPrintEngine>
+
 #include <algorithm>
+
+namespace {
+// The CUPS print engine's property for the job's options (Qt's own key).
+constexpr auto CupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+} // namespace
 
 bool SystemPrinters::anyInstalled() const
 {
@@ -22,6 +29,10 @@ std::unique_ptr<QPagedPaintDevice> SystemPrinters::openDefault(const PrintJob &j
         printer->setPageSize(job.paper);
     printer->setPageOrientation(job.orientation);
     printer->setCopyCount(job.copies);
+    // Qt leaves a count of one out of the job, and the queue would then
+    // print its own default number: name it to the print server.
+    printer->printEngine()->setProperty(CupsOptions,
+                                        QStringList{QStringLiteral("copies"), QString::number(job.copies)});
     printer->setPaperSource(QPrinter::Auto);
     printer->setPrintRange(QPrinter::AllPages);
     printer->setDocName(job.documentName);

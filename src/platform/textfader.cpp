@@ -50,7 +50,8 @@ bool TTextFader::active() const
 void TTextFader::step()
 {
     m_timer->start(m_cycle.tick());
-    update();
+    // Each step is shown as it comes, not merged with the next one.
+    repaint();
 }
 
 // The blend of two pictures of the line, one with the current text weighted

@@ -167,7 +167,8 @@ request "print $first_pdf"
 check_sheet "$first_pdf"
 
 # A new default printer takes the next print.
-pdf_queues_add "$second_queue" "$second_pdf"
+# It prints two copies of its own accord: the sheet still comes out once.
+pdf_queues_add "$second_queue" "$second_pdf" -o copies-default=2
 pdf_queues_make_default "$second_queue"
 cp "$first_pdf" "$work/first-kept.pdf"
 request "print $second_pdf"

@@ -25,7 +25,7 @@ screenshot "$shot"
 # The first activation computed the preset person: "Copier" shows it.
 click_at "$main" 414 108
 answer_confirmation Return
-summary=$(xclip -o -selection clipboard)
+summary=$(timeout 10 xclip -o -selection clipboard)
 grep -q "^Poids idéal : 65,84375 kg" <<<"$summary" || fail "summary at start-up: $summary"
 
 # "A propos" shows the about box centred; a right click closes it and the

@@ -28,7 +28,7 @@ check_locale() {
     click_at "$main" 359 108                    # "Calculer"
     click_at "$main" 414 108                    # "Copier"
     answer_confirmation Return
-    xclip -o -selection clipboard >"$actual"
+    timeout 10 xclip -o -selection clipboard >"$actual"
     printf '%s\r\n' "Nom : MARTIN" "Prénom : Claire" "Date de naissance : 12/09/1974" \
       "Date de l' examen : $(date +%d/%m/%Y)" "Taille : $height cm" "Poids actuel : $weight kg" \
       "Poids idéal : $ideal kg" "Poids minimal : $minimal kg" "Poids maximal : $maximal kg" \
