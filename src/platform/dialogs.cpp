@@ -1,7 +1,8 @@
 #include "platform/dialogs.h"
 
+#include "platform/activationreturn.h"
+
 #include <QApplication>
-#include <QPointer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -30,14 +31,10 @@ protected:
         }
     }
 };
-// Runs the box and hands the focus back to the window that had it, as the
-// desktop does once a message box closes (Xvfb has no window manager to do it).
 void runModal(QMessageBox &box)
 {
-    const QPointer<QWidget> previous = QApplication::activeWindow();
+    const ActivationReturn activation;
     box.exec();
-    if (previous)
-        previous->activateWindow();
 }
 } // namespace
 

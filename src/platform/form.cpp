@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include "platform/activationreturn.h"
 #include "platform/application.h"
 #include "platform/popupmenu.h"
 #include "platform/windowregion.h"
@@ -7,7 +8,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QPointer>
 #include <QScreen>
 
 // Every window of the program is borderless in the end; asking for it before
@@ -64,8 +64,7 @@ void TForm::showFirstTime()
 
 int TForm::ShowModal()
 {
-    // Without a window manager nothing hands the focus back when this window goes.
-    const QPointer<QWidget> previous = QApplication::activeWindow();
+    const ActivationReturn activation;
     m_modalResult = mrNone;
     setWindowModality(Qt::ApplicationModal);
     showFirstTime();
@@ -75,8 +74,6 @@ int TForm::ShowModal()
         loop.exec();
     m_modalLoop = nullptr;
     hide();
-    if (previous && previous != this && previous->isVisible())
-        previous->activateWindow();
     // A loop ended by the application's terminate request counts as cancelled.
     return m_modalResult == mrNone ? mrCancel : m_modalResult;
 }
