@@ -16,7 +16,6 @@ int main(int argc, char **argv)
     QApplication platform(argc, argv);
     TApplication application;
     try {
-        Application->Initialize();
         Application->Title = QStringLiteral("MORVALEN ( Version 2.0 )");
         Application->CreateForm(Form1);
         Application->CreateForm(QuickReportImage);

@@ -5,6 +5,7 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/events.h"
 #include "platform/form.h"
 
 #include <QTest>
@@ -113,7 +114,7 @@ private slots:
         QFETCH(QString, shown);
         TApplication application;
         DialogAnswerer answer(QStringLiteral("OK"));
-        application.ShowException(EConvertError(message));
+        events::guarded([&] { throw EConvertError(message); });
         QCOMPARE(answer.seen().text, shown);
     }
 

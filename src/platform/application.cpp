@@ -60,13 +60,22 @@ void TApplication::Terminate()
     QApplication::exit(0);
 }
 
-void TApplication::ShowException(const Exception &error) const
+namespace {
+// The window of the program that a receiver of an event belongs to.
+TForm *formOf(QObject *receiver)
 {
-    QString message = error.message();
+    auto *widget = qobject_cast<QWidget *>(receiver);
+    return widget ? dynamic_cast<TForm *>(widget->window()) : nullptr;
+}
+
+void showErrorBox(const QString &caption, const QString &text)
+{
+    QString message = text;
     if (!message.isEmpty() && message.back() > u'.')
         message += u'.';
-    Dialogs::showError(Title, message);
+    Dialogs::showError(caption, message);
 }
+} // namespace
 
 bool TApplication::eventFilter(QObject *watched, QEvent *event)
 {
@@ -84,21 +93,18 @@ bool TApplication::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress: {
         // Shift+F10 asks for the context menu as the menu key does.
         auto *key = static_cast<QKeyEvent *>(event);
-        auto *widget = qobject_cast<QWidget *>(watched);
-        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier && widget) {
-            if (auto *form = dynamic_cast<TForm *>(widget->window())) {
-                form->popupRequested();
-                return true;
-            }
+        TForm *form = formOf(watched);
+        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier && form) {
+            form->popupRequested();
+            return true;
         }
         break;
     }
     case QEvent::Wheel: {
         // A window sends wheel turns to the control that holds the keyboard
         // focus, not to the one under the pointer.
-        auto *widget = qobject_cast<QWidget *>(watched);
-        auto *form = widget ? dynamic_cast<TForm *>(widget->window()) : nullptr;
-        if (form && widget != form->focusWidget()) {
+        TForm *form = formOf(watched);
+        if (form && watched != form->focusWidget()) {
             if (QWidget *focus = form->focusWidget())
                 QApplication::sendEvent(focus, event);
             return true;
@@ -107,12 +113,10 @@ bool TApplication::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::MouseButtonRelease: {
         auto *mouse = static_cast<QMouseEvent *>(event);
-        auto *widget = qobject_cast<QWidget *>(watched);
-        if (mouse->button() == Qt::RightButton && widget) {
-            if (auto *form = dynamic_cast<TForm *>(widget->window())) {
-                form->popupRequested();
-                return true;
-            }
+        TForm *form = formOf(watched);
+        if (mouse->button() == Qt::RightButton && form) {
+            form->popupRequested();
+            return true;
         }
         break;
     }
@@ -145,12 +149,8 @@ void events::guarded(const std::function<void()> &call)
     try {
         call();
     } catch (const Exception &error) {
-        if (Application)
-            Application->ShowException(error);
-        else
-            Dialogs::showError(QString(), error.message());
+        showErrorBox(Application ? Application->Title : QString(), error.message());
     } catch (const std::exception &error) {
-        Dialogs::showError(Application ? Application->Title : QString(),
-                           QString::fromLocal8Bit(error.what()));
+        showErrorBox(Application ? Application->Title : QString(), QString::fromLocal8Bit(error.what()));
     }
 }

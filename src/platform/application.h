@@ -18,7 +18,6 @@ public:
     // Releases the windows it owns, the last created first.
     ~TApplication() override;
 
-    void Initialize() {}
     QString Title;
 
     // Makes a window of class C: `reference` points at it before its
@@ -35,8 +34,6 @@ public:
     bool Terminated() const { return m_terminated; }
     TForm *MainForm() const { return m_mainForm; }
 
-    // The default handler of a failure: the error box with the title as caption.
-    void ShowException(const Exception &error) const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

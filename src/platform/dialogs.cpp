@@ -1,6 +1,7 @@
 #include "platform/dialogs.h"
 
 #include "platform/activationreturn.h"
+#include "platform/screenplacement.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -23,12 +24,8 @@ protected:
     void showEvent(QShowEvent *event) override
     {
         QMessageBox::showEvent(event);
-        if (QScreen *screen = QGuiApplication::primaryScreen()) {
-            const QRect area = screen->geometry();
-            const QSize size = frameGeometry().size();
-            move(area.x() + std::max(0, (area.width() - size.width()) / 2),
-                 area.y() + std::max(0, (area.height() - size.height()) / 2));
-        }
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            move(centredOn(*screen, frameGeometry().size()));
     }
 };
 void runModal(QMessageBox &box)

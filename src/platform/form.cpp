@@ -3,6 +3,7 @@
 #include "platform/activationreturn.h"
 #include "platform/application.h"
 #include "platform/popupmenu.h"
+#include "platform/screenplacement.h"
 #include "platform/windowregion.h"
 
 #include <QApplication>
@@ -44,11 +45,8 @@ void TForm::centreOnScreen()
     // The main window opens on the primary screen, the others on the main window's.
     const TForm *mainForm = Application ? Application->MainForm() : nullptr;
     QScreen *screen = mainForm && mainForm != this ? mainForm->screen() : QGuiApplication::primaryScreen();
-    if (screen) {
-        const QRect area = screen->geometry();
-        move(area.x() + std::max(0, (area.width() - width()) / 2),
-             area.y() + std::max(0, (area.height() - height()) / 2));
-    }
+    if (screen)
+        move(centredOn(*screen, size()));
     m_placed = true;
 }
 
