@@ -41,9 +41,10 @@ Measurement::Medians Measurement::alternately(int rounds, const Operation &measu
 }
 
 void Measurement::printRatio(std::string_view figure, double measured, double baseline,
-                             std::string_view unit, std::optional<double> goal)
+                             std::string_view unit, std::optional<double> goal,
+                             std::optional<double> pairRatio)
 {
-    const double ratio = measured / baseline;
+    const double ratio = pairRatio.value_or(measured / baseline);
     std::printf("%-38.*s %9.2f %-3.*s against %9.2f %-3.*s ratio %6.3f",
                 static_cast<int>(figure.size()), figure.data(), measured,
                 static_cast<int>(unit.size()), unit.data(), baseline,

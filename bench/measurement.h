@@ -43,9 +43,11 @@ struct Medians
 Medians alternately(int rounds, const Operation &measured, const Operation &baseline);
 
 // One line: both medians in `unit`, their ratio, and the goal with whether
-// the ratio meets it.
+// the ratio meets it. `ratio`, where given, is the one to show and judge
+// (the median of ratios taken pair by pair) instead of the medians' ratio.
 void printRatio(std::string_view figure, double measured, double baseline, std::string_view unit,
-                std::optional<double> goal = std::nullopt);
+                std::optional<double> goal = std::nullopt,
+                std::optional<double> ratio = std::nullopt);
 
 // One line for information: a median per operation, in milliseconds.
 void printTime(std::string_view figure, double seconds);

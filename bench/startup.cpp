@@ -1,8 +1,10 @@
-// Start-up of the real program against a bare Qt window, as whole
-// processes: bench_startup PROGRAM BASELINE [RUNS]. Both must end by
-// themselves once their window is painted (firstpaintexit.cpp). The two run
-// alternately (A B B A ...), after one run of each that warms the caches and
-// is not counted; each run's peak resident memory is its own, from wait4.
+// Start-up of the real program against baseline programs, as whole
+// processes: bench_startup RUNS PROGRAM BASELINE... Each must end by itself
+// once its window is painted (firstpaintexit.cpp). Every round runs each
+// program once, in an order that rotates from round to round, after one run
+// of each that warms the caches and is not counted; each run's peak resident
+// memory is its own, from wait4. The ratios are medians of the rounds' own
+// ratios, so that a drift of the machine's speed stays out of them.
 #include "measurement.h"
 
 #include <sys/resource.h>
@@ -12,6 +14,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,42 +83,67 @@ struct Samples
     }
 };
 
+std::vector<double> roundRatios(const std::vector<double> &measured, const std::vector<double> &baseline)
+{
+    std::vector<double> ratios;
+    for (std::size_t round = 0; round < measured.size(); ++round)
+        ratios.push_back(measured[round] / baseline[round]);
+    return ratios;
+}
+
+struct Baseline
+{
+    const char *program;
+    const char *name;
+    std::optional<double> goal;
+};
+
+void printAgainst(const Samples &program, const Samples &baseline, const Baseline &against)
+{
+    std::printf("against %s:\n", against.name);
+    const auto figure = [&](const char *name, const std::vector<double> &measured,
+                            const std::vector<double> &base, double scale, const char *unit,
+                            std::optional<double> goal) {
+        Measurement::printRatio(name, scale * Measurement::median(measured),
+                                scale * Measurement::median(base), unit, goal,
+                                Measurement::median(roundRatios(measured, base)));
+    };
+    figure("  wall time", program.seconds, baseline.seconds, 1000, "ms", against.goal);
+    figure("  peak resident memory", program.peakResidentMiB, baseline.peakResidentMiB, 1,
+           "MiB", against.goal);
+    // Less disturbed by other work on the machine than the wall time.
+    figure("  processor time (information)", program.cpuSeconds, baseline.cpuSeconds, 1000,
+           "ms", std::nullopt);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc < 3 || argc > 4)
-        fail("usage: bench_startup PROGRAM BASELINE [RUNS]");
-    const char *program = argv[1];
-    const char *baseline = argv[2];
-    const int runs = argc == 4 ? std::atoi(argv[3]) : 20;
+    if (argc != 5)
+        fail("usage: bench_startup RUNS PROGRAM TYPICAL-FORM BARE-WINDOW");
+    const int runs = std::atoi(argv[1]);
     if (runs < 10)
         fail("at least ten runs of each");
+    // The typical form is what a user compares the program with; the bare
+    // window shows what any Qt program pays, for information.
+    const std::vector<Baseline> baselines{{argv[3], "a typical small Qt form program", 1.10},
+                                          {argv[4], "a bare Qt window (information)", std::nullopt}};
+    std::vector<const char *> programs{argv[2]};
+    for (const Baseline &baseline : baselines)
+        programs.push_back(baseline.program);
 
-    runOnce(program);
-    runOnce(baseline);
-    Samples measured, bare;
-    for (int i = 0; i < runs; ++i) {
-        // Alternating the order too keeps a drift of the machine out of the ratio.
-        if (i % 2 == 0) {
-            measured.add(runOnce(program));
-            bare.add(runOnce(baseline));
-        } else {
-            bare.add(runOnce(baseline));
-            measured.add(runOnce(program));
+    for (const char *program : programs)
+        runOnce(program);
+    std::vector<Samples> samples(programs.size());
+    for (int round = 0; round < runs; ++round)
+        for (std::size_t turn = 0; turn < programs.size(); ++turn) {
+            const std::size_t which = (turn + static_cast<std::size_t>(round)) % programs.size();
+            samples[which].add(runOnce(programs[which]));
         }
-    }
 
     std::printf("Start-up to the first complete paint, %d runs of each, medians:\n", runs);
-    constexpr double Goal = 1.25;
-    Measurement::printRatio("start-up wall time", 1000 * Measurement::median(measured.seconds),
-                            1000 * Measurement::median(bare.seconds), "ms", Goal);
-    Measurement::printRatio("start-up peak resident memory",
-                            Measurement::median(measured.peakResidentMiB),
-                            Measurement::median(bare.peakResidentMiB), "MiB", Goal);
-    // Less disturbed by other work on the machine than the wall time.
-    Measurement::printRatio("start-up processor time (information)",
-                            1000 * Measurement::median(measured.cpuSeconds),
-                            1000 * Measurement::median(bare.cpuSeconds), "ms");
+    for (std::size_t i = 0; i < baselines.size(); ++i)
+        printAgainst(samples[0], samples[i + 1], baselines[i]);
     return 0;
 }
