@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFileInfo>
-#include <QFont>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -20,9 +19,6 @@ TApplication::TApplication()
     Application = this;
     // The main window's close request ends the program itself (TForm).
     QApplication::setQuitOnLastWindowClosed(false);
-    // The layouts' default typeface is a Windows one; Arial's stand-in is its
-    // nearest, and one face fewer to find and load at start-up.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"));
     qApp->installEventFilter(this);
 }
 

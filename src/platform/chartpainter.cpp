@@ -5,6 +5,7 @@
 #include "platform/colorvalue.h"
 #include "platform/conversions.h"
 #include "platform/regionalsettings.h"
+#include "platform/typefaces.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -35,14 +36,14 @@ const QColor markLineColor(Qt::white);
 // the proportions of the screen chart.
 QFont smallFont()
 {
-    QFont font(QStringLiteral("Arial"));
+    QFont font(Typefaces::installed(QStringLiteral("Arial")));
     font.setPixelSize(11);
     return font;
 }
 
 QFont titleFont(const ChartSettings &chart)
 {
-    QFont font(chart.titleFontFamily);
+    QFont font(Typefaces::installed(chart.titleFontFamily));
     font.setPixelSize(chart.titleFontPixelSize);
     font.setBold(chart.titleFontBold);
     return font;

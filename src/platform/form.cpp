@@ -4,6 +4,7 @@
 #include "platform/application.h"
 #include "platform/popupmenu.h"
 #include "platform/screenplacement.h"
+#include "platform/typefaces.h"
 #include "platform/windowregion.h"
 
 #include <QApplication>
@@ -37,6 +38,9 @@ void TForm::setRoundRectRegion(int x1, int y1, int x2, int y2, int ellipseWidth,
 
 void TForm::runCreateHandler()
 {
+    // The layout is read and its components are not polished yet.
+    for (QWidget *component : findChildren<QWidget *>())
+        Typefaces::useInstalled(*component);
     events::fire(OnCreate, this);
 }
 
@@ -89,6 +93,10 @@ void TForm::popupRequested()
 
 bool TForm::event(QEvent *event)
 {
+    // The layout sets the window's own style sheet before any component
+    // exists; later, rewriting it would restyle them all.
+    if (event->type() == QEvent::StyleChange)
+        Typefaces::useInstalled(*this);
     if (event->type() == QEvent::WindowActivate && !m_activated) {
         m_activated = true;
         if (ActiveControl)

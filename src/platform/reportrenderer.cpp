@@ -3,6 +3,7 @@
 #include "platform/chartpainter.h"
 #include "platform/labelfitting.h"
 #include "platform/quickrep.h"
+#include "platform/typefaces.h"
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -57,12 +58,13 @@ void ReportRenderer::draw(const TQRLabel &label)
 {
     const QPaintDevice *device = m_painter.device();
     QRectF box = toDevice(label.box);
+    const QFont font = Typefaces::installed(label.font);
     if (label.autoSize) {
-        const QFontMetricsF metrics(label.font, device);
+        const QFontMetricsF metrics(font, device);
         const qreal width = metrics.horizontalAdvance(label.Caption());
         box = QRectF(box.center().x() - width / 2, box.top(), width, metrics.height());
     }
-    const FittedText fitted = fitToWidth(label.Caption(), label.font, box.width(), device);
+    const FittedText fitted = fitToWidth(label.Caption(), font, box.width(), device);
 
     m_painter.save();
     m_painter.fillRect(box, label.background);
@@ -103,7 +105,7 @@ void ReportRenderer::draw(const TQRRichText &area)
     if (area.text.isEmpty())
         return;
     m_painter.save();
-    m_painter.setFont(area.font);
+    m_painter.setFont(Typefaces::installed(area.font));
     m_painter.setPen(Qt::black);
     const QRectF box = toDevice(area.box);
     m_painter.setClipRect(box, Qt::IntersectClip);
