@@ -152,9 +152,10 @@ TQuickReportImage::TQuickReportImage()
         this->*member = &DetailBand.add(std::move(label));
     };
 
-    QRImage1 = &DetailBand.add(TQRImage{{0, 0, 37.57, 285.49},
-                                        loadJpegResource(QStringLiteral(":/bandeau.jpg"), pictureDepth),
-                                        true});
+    QRImage1 = &DetailBand.add(TQRImage{
+        {0, 0, 37.57, 285.49},
+        DeferredPicture([] { return loadJpegResource(QStringLiteral(":/bandeau.jpg"), pictureDepth); }),
+        true});
     QRShape3 = &DetailBand.add(rule(8.47));
     QRShape1 = &DetailBand.add(rule(21.70));
     for (const LabelEntry &entry : standingLabels)

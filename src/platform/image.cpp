@@ -1,6 +1,6 @@
 #include "platform/image.h"
 
-#include "platform/picture.h"
+#include "platform/errors.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,18 +12,14 @@ TImage::TImage(QWidget *parent) : QWidget(parent)
 
 void TImage::setPicture(const QString &resource)
 {
-    m_picture = loadPicture(resource).convertToFormat(QImage::Format_RGB32);
-    if (m_transparent)
-        clearTransparentColour();
-    update();
+    m_resource = resource;
+    deferDecoding();
 }
 
 void TImage::setTransparent(bool transparent)
 {
     m_transparent = transparent;
-    if (transparent)
-        clearTransparentColour();
-    update();
+    deferDecoding();
 }
 
 void TImage::setCenter(bool center)
@@ -32,32 +28,49 @@ void TImage::setCenter(bool center)
     update();
 }
 
-// The picture is kept once, ready to draw: the colour of its lower-left pixel
-// becomes see-through.
-void TImage::clearTransparentColour()
+void TImage::deferDecoding()
 {
-    if (m_picture.isNull() || m_picture.hasAlphaChannel())
-        return;
-    const QRgb key = m_picture.pixel(0, m_picture.height() - 1);
-    m_picture = m_picture.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < m_picture.height(); ++y) {
-        auto *row = reinterpret_cast<QRgb *>(m_picture.scanLine(y));
-        for (int x = 0; x < m_picture.width(); ++x)
+    m_picture = DeferredPicture([this] { return readyToDraw(loadPicture(m_resource)); });
+    update();
+}
+
+// The picture is kept once, ready to draw: where transparent, the colour of
+// its lower-left pixel becomes see-through.
+QImage TImage::readyToDraw(QImage picture) const
+{
+    picture = picture.convertToFormat(QImage::Format_RGB32);
+    if (!m_transparent || picture.isNull())
+        return picture;
+    const QRgb key = picture.pixel(0, picture.height() - 1);
+    picture = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
             if (row[x] == key)
                 row[x] = 0;
     }
-    m_picture = m_picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 void TImage::paintEvent(QPaintEvent *)
 {
-    if (m_picture.isNull())
+    const QImage *shown = nullptr;
+    try {
+        shown = &picture();
+    } catch (const Exception &failure) {
+        // The embedded pictures are checked when the program is built; a
+        // broken one is left blank rather than failing a paint.
+        qWarning("%s", qPrintable(failure.message()));
+        m_picture = DeferredPicture();
+        return;
+    }
+    if (shown->isNull())
         return;
     QPainter painter(this);
-    const QPoint origin = m_center ? QPoint((width() - m_picture.width()) / 2,
-                                            (height() - m_picture.height()) / 2)
+    const QPoint origin = m_center ? QPoint((width() - shown->width()) / 2,
+                                            (height() - shown->height()) / 2)
                                    : QPoint(0, 0);
-    painter.drawImage(origin, m_picture);
+    painter.drawImage(origin, *shown);
 }
 
 void TImage::mousePressEvent(QMouseEvent *event)

@@ -4,8 +4,8 @@
 // the left button is pressed and released over the picture; the second press
 // of a double click runs nothing, and a picture never takes the focus.
 #include "platform/events.h"
+#include "platform/picture.h"
 
-#include <QImage>
 #include <QWidget>
 
 class TImage : public QWidget
@@ -15,11 +15,12 @@ public:
 
     TNotifyEvent OnClick;
 
-    // A resource path: PNG through Qt, JPEG through libjpeg.
+    // A resource path: PNG through Qt, JPEG through libjpeg, decoded when the
+    // picture is first drawn.
     void setPicture(const QString &resource);
     void setTransparent(bool transparent);
     void setCenter(bool center);
-    const QImage &picture() const { return m_picture; }
+    const QImage &picture() const { return m_picture.image(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -28,9 +29,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    void clearTransparentColour();
+    void deferDecoding();
+    QImage readyToDraw(QImage picture) const;
 
-    QImage m_picture;
+    QString m_resource;
+    DeferredPicture m_picture;
     bool m_transparent = false;
     bool m_center = false;
     bool m_pressed = false;

@@ -13,3 +13,12 @@ QImage loadPicture(const QString &resource)
     }
     return QImage(resource);
 }
+
+const QImage &DeferredPicture::image() const
+{
+    if (m_decode) {
+        m_picture = m_decode();
+        m_decode = nullptr;
+    }
+    return m_picture;
+}

@@ -88,15 +88,16 @@ void ReportRenderer::draw(const TQRShape &shape)
 
 void ReportRenderer::draw(const TQRImage &image)
 {
+    const QImage &picture = image.picture.image();
     const QRectF frame = toDevice(image.box);
-    const QSizeF size(image.picture.width() * m_dotsPerMillimetreX * millimetresPerInch / screenPixelsPerInch,
-                      image.picture.height() * m_dotsPerMillimetreY * millimetresPerInch / screenPixelsPerInch);
+    const QSizeF size(picture.width() * m_dotsPerMillimetreX * millimetresPerInch / screenPixelsPerInch,
+                      picture.height() * m_dotsPerMillimetreY * millimetresPerInch / screenPixelsPerInch);
     const QPointF topLeft = image.center
                                 ? frame.center() - QPointF(size.width() / 2, size.height() / 2)
                                 : frame.topLeft();
     m_painter.save();
     m_painter.setClipRect(frame, Qt::IntersectClip);
-    m_painter.drawImage(QRectF(topLeft, size), image.picture);
+    m_painter.drawImage(QRectF(topLeft, size), picture);
     m_painter.restore();
 }
 
