@@ -88,7 +88,7 @@ void TestJpegImage::decodesEveryPicture()
     const QImage image = loadJpegResource(path, depth);
 
     QCOMPARE(image.size(), size);
-    QCOMPARE(image.format(), indexed ? QImage::Format_Indexed8 : QImage::Format_RGB888);
+    QCOMPARE(image.format(), indexed ? QImage::Format_Indexed8 : QImage::Format_RGB32);
     if (indexed) {
         QVERIFY(image.colorCount() > 1);
         QVERIFY(image.colorCount() <= 236);

@@ -17,6 +17,10 @@ namespace {
 // 256 palette entries less the 20 that the system keeps for itself.
 constexpr int quantisedColourCount = 236;
 
+// The bytes of QImage::Format_RGB32 in memory, so that a picture is decoded
+// straight into the format it is drawn from, with no second copy.
+constexpr J_COLOR_SPACE trueColourBytes = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+
 // One decompression: libjpeg's object with the way back out of it. libjpeg
 // reports a failure by calling error_exit, which must not return; ours
 // jumps back into decompress() with libjpeg's message kept here.
@@ -68,7 +72,8 @@ bool decompress(Decompression &d, const QByteArray &data, bool quantise, QImage 
     jpeg_read_header(&d.info, TRUE);
     d.info.scale_num = 1;
     d.info.scale_denom = 1;
-    d.info.out_color_space = JCS_RGB;
+    // The quantiser works on plain RGB triples.
+    d.info.out_color_space = quantise ? JCS_RGB : trueColourBytes;
     if (quantise) {
         d.info.quantize_colors = TRUE;
         d.info.desired_number_of_colors = quantisedColourCount;
@@ -76,7 +81,7 @@ bool decompress(Decompression &d, const QByteArray &data, bool quantise, QImage 
     jpeg_start_decompress(&d.info);
 
     image = QImage(static_cast<int>(d.info.output_width), static_cast<int>(d.info.output_height),
-                   quantise ? QImage::Format_Indexed8 : QImage::Format_RGB888);
+                   quantise ? QImage::Format_Indexed8 : QImage::Format_RGB32);
     if (image.isNull()) {
         std::strncpy(d.message, "not enough memory for the picture", sizeof d.message - 1);
         return false;

@@ -14,7 +14,7 @@ class QString;
 
 // Decodes a whole JPEG datastream. `displayDepth` is the colour depth of the
 // screen the picture is for (QScreen::depth()): above 8 bits the result is
-// QImage::Format_RGB888, otherwise QImage::Format_Indexed8 with at most 236
+// QImage::Format_RGB32, otherwise QImage::Format_Indexed8 with at most 236
 // colours.
 QImage decodeJpeg(const QByteArray &data, int displayDepth);
 
