@@ -1,6 +1,9 @@
 // A surname of 100,000 characters through what takes the name: the chart
-// title that follows the name field, and the summary that the calculation
-// rebuilds. Figures for information, beside the same with an ordinary name.
+// title that follows the name field, the summary that the calculation
+// rebuilds, and the print sheet. Once as words with blanks between them, once
+// as one word without a blank, where a text broken into lines would cost the
+// square of the length. Figures for information, beside the same with an
+// ordinary name.
 #include "measurement.h"
 #include "support/morvalenfixture.h"
 #include "support/simulatedprinters.h"
@@ -13,9 +16,8 @@
 
 namespace {
 
-QString longName()
+QString longName(const QString &piece)
 {
-    const QString piece = QStringLiteral("DUPONT-DURAND ");
     QString name;
     while (name.size() < 100000)
         name += piece;
@@ -23,10 +25,27 @@ QString longName()
     return name;
 }
 
-void printFigures(const char *operation, const Measurement::Medians &medians)
+struct LongName
 {
-    std::printf("%s:\n", operation);
-    Measurement::printTime("  100,000-character surname", medians.measured);
+    const char *figure;
+    QString surname;
+};
+
+const LongName longNames[] = {
+    {"  100,000 characters, words and blanks", longName(QStringLiteral("DUPONT-DURAND "))},
+    {"  100,000 letters, no blank", longName(QStringLiteral("DUPONTDURAND"))},
+};
+
+// `operation(surname)` gives what puts a surname in place and what is timed.
+template <typename Operation>
+void printFigures(const char *title, int rounds, const QString &ordinary, Operation operation)
+{
+    std::printf("%s:\n", title);
+    Measurement::Medians medians;
+    for (const LongName &name : longNames) {
+        medians = Measurement::alternately(rounds, operation(name.surname), operation(ordinary));
+        Measurement::printTime(name.figure, medians.measured);
+    }
     Measurement::printTime("  ordinary surname", medians.baseline);
 }
 
@@ -40,44 +59,38 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench_longname: the main window was never activated\n");
         return 2;
     }
-    const QString longSurname = longName();
     const QString ordinarySurname = QStringLiteral("DUPONT");
     const auto settle = [] { QCoreApplication::processEvents(); };
-    const auto writeSurname = [](const QString &surname) {
-        return [surname] {
-            Form1->EditNOM->setText(surname);
-            Form1->repaint();
-        };
-    };
-    const auto withSurname = [settle](const QString &surname) {
-        return [settle, surname] {
-            Form1->EditNOM->setText(surname);
-            settle();
-        };
-    };
     const auto calculate = [] { Form1->Image10Click(Form1->Image10); };
     constexpr int Rounds = 30;
 
     std::printf("Long name, %d rounds of each, medians:\n", Rounds);
-    printFigures("surname written, chart title updated, main window repainted",
-                 Measurement::alternately(Rounds, {settle, writeSurname(longSurname)},
-                                          {settle, writeSurname(ordinarySurname)}));
-    printFigures("calculation with the summary rebuilt",
-                 Measurement::alternately(Rounds, {withSurname(longSurname), calculate},
-                                          {withSurname(ordinarySurname), calculate}));
+    printFigures("surname written, chart title updated, main window repainted", Rounds,
+                 ordinarySurname, [settle](const QString &surname) {
+                     return Measurement::Operation{settle, [surname] {
+                                                       Form1->EditNOM->setText(surname);
+                                                       Form1->repaint();
+                                                   }};
+                 });
+    printFigures("calculation with the summary rebuilt", Rounds, ordinarySurname,
+                 [settle, calculate](const QString &surname) {
+                     return Measurement::Operation{[settle, surname] {
+                                                       Form1->EditNOM->setText(surname);
+                                                       settle();
+                                                   },
+                                                   calculate};
+                 });
 
     // The sheet printed to a PDF file, as the print command fills it.
     QTemporaryDir folder;
     SimulatedPrinters printers(folder.path());
     QuickReportImage->setPrinters(printers);
-    const auto printWith = [](const QString &surname) {
-        return [surname] {
-            QuickReportImage->QRLabel2->setCaption(surname);
-            QuickReportImage->Print();
-        };
-    };
-    printFigures("print sheet rendered to a PDF file",
-                 Measurement::alternately(Rounds, {settle, printWith(longSurname)},
-                                          {settle, printWith(ordinarySurname)}));
+    printFigures("print sheet rendered to a PDF file", Rounds, ordinarySurname,
+                 [settle](const QString &surname) {
+                     return Measurement::Operation{settle, [surname] {
+                                                       QuickReportImage->QRLabel2->setCaption(surname);
+                                                       QuickReportImage->Print();
+                                                   }};
+                 });
     return 0;
 }

@@ -12,6 +12,9 @@ TRichEdit::TRichEdit(QWidget *parent) : QTextEdit(parent)
     setFocusPolicy(Qt::TabFocus);
     setContextMenuPolicy(Qt::NoContextMenu);
     setTextInteractionFlags(Qt::TextSelectableByKeyboard);
+    // The field is never shown, so how its lines break is never seen; broken
+    // at its width, one long word would cost the square of its length.
+    setLineWrapMode(QTextEdit::NoWrap);
 }
 
 void TRichEdit::setText(const QString &text)
