@@ -5,6 +5,8 @@
 
 class TQuickReportImage : public TQuickRep
 {
+    Q_OBJECT
+
 public:
     TQuickReportImage();
 

@@ -20,6 +20,8 @@ const QString InvalidInput =
 // keeps the context menu requests that reach it.
 class Window : public QWidget
 {
+    Q_OBJECT
+
 public:
     Window()
     {
@@ -43,6 +45,8 @@ protected:
 // came up: the box must follow the cursor's return.
 class CursorAtBox : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit CursorAtBox(TMaskEdit *field) : m_field(field) { qApp->installEventFilter(this); }
     bool inField = false;

@@ -11,6 +11,8 @@
 namespace {
 class CentredMessageBox : public QMessageBox
 {
+    Q_OBJECT
+
 public:
     CentredMessageBox(Icon icon, const QString &caption, const QString &text,
                       StandardButtons buttons = NoButton)
@@ -51,3 +53,5 @@ void Dialogs::showError(const QString &caption, const QString &message)
     CentredMessageBox box(QMessageBox::Critical, caption, message, QMessageBox::Ok);
     runModal(box);
 }
+
+#include "dialogs.moc"

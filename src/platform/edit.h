@@ -9,6 +9,8 @@
 
 class TEdit : public QLineEdit
 {
+    Q_OBJECT
+
 public:
     explicit TEdit(QWidget *parent = nullptr);
 

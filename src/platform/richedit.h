@@ -5,6 +5,8 @@
 
 class TRichEdit : public QTextEdit
 {
+    Q_OBJECT
+
 public:
     explicit TRichEdit(QWidget *parent = nullptr);
 
