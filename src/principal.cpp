@@ -78,18 +78,18 @@ void TForm1::FormCreate(QObject *)
     setRoundRectRegion(0, 0, clientWidth, clientHeight, CornerEllipse, CornerEllipse);
     updateChartTitle();
     const FormatSettings &settings = RegionalSettings::current();
-    EditNAISSANCE->setText(QStringLiteral("12/09/1974").replace(u'/', settings.dateSeparator));
-    EditEXAMEN->setText(formatShortDate(QDate::currentDate(), settings));
-    EditACTUEL->setText(withDecimalSeparator(EditACTUEL->text()));
+    EditNAISSANCE->setDateText(QStringLiteral("12/09/1974").replace(u'/', settings.dateSeparator));
+    EditEXAMEN->setDateText(formatShortDate(QDate::currentDate(), settings));
+    EditACTUEL->changeText(withDecimalSeparator(EditACTUEL->text()));
 }
 
 void TForm1::Image10Click(QObject *)
 {
     const QChar separator = RegionalSettings::current().decimalSeparator;
     if (EditTAILLE->text().isEmpty())
-        EditTAILLE->setText(QStringLiteral("000"));
+        EditTAILLE->changeText(QStringLiteral("000"));
     if (EditACTUEL->text().isEmpty())
-        EditACTUEL->setText(emptyWeightText());
+        EditACTUEL->changeText(emptyWeightText());
     ValueTAILLE = Conversions::textToInteger(EditTAILLE->text());
     ValueACTUEL = Conversions::toDouble(Conversions::textToNumber(EditACTUEL->text(), separator));
 
@@ -97,9 +97,9 @@ void TForm1::Image10Click(QObject *)
     const long double ideal = static_cast<long double>(squared) * 21.5L / 10000.0L;
     const long double minimal = static_cast<long double>(product32(squared, 18)) / 10000.0L;
     const long double maximal = static_cast<long double>(product32(squared, 25)) / 10000.0L;
-    EditIDEAL->setText(Conversions::numberToText(ideal, separator));
-    EditMINIMAL->setText(Conversions::numberToText(minimal, separator));
-    EditMAXIMAL->setText(Conversions::numberToText(maximal, separator));
+    EditIDEAL->changeText(Conversions::numberToText(ideal, separator));
+    EditMINIMAL->changeText(Conversions::numberToText(minimal, separator));
+    EditMAXIMAL->changeText(Conversions::numberToText(maximal, separator));
 
     auto readBack = [separator](const TEdit *field) {
         return Conversions::toDouble(Conversions::textToNumber(field->text(), separator));
@@ -109,7 +109,7 @@ void TForm1::Image10Click(QObject *)
     ValueMAXIMAL = readBack(EditMAXIMAL);
     const long double difference = static_cast<long double>(ValueACTUEL)
                                    - static_cast<long double>(ValueIDEAL);
-    EditDIFFERENCE->setText(Conversions::numberToText(difference, separator));
+    EditDIFFERENCE->changeText(Conversions::numberToText(difference, separator));
 
     refillChart();
     rebuildSummary();
@@ -117,16 +117,16 @@ void TForm1::Image10Click(QObject *)
 
 void TForm1::Image5Click(QObject *)
 {
-    EditNOM->setText(QString());
-    EditPRENOM->setText(QString());
-    EditNAISSANCE->setText(QString());
-    EditTAILLE->setText(QStringLiteral("000"));
-    EditIDEAL->setText(QString());
-    EditACTUEL->setText(emptyWeightText());
-    EditMINIMAL->setText(QString());
-    EditMAXIMAL->setText(QString());
-    EditDIFFERENCE->setText(QString());
-    RichEdit1->setText(QString());
+    EditNOM->changeText(QString());
+    EditPRENOM->changeText(QString());
+    EditNAISSANCE->setDateText(QString());
+    EditTAILLE->changeText(QStringLiteral("000"));
+    EditIDEAL->changeText(QString());
+    EditACTUEL->changeText(emptyWeightText());
+    EditMINIMAL->changeText(QString());
+    EditMAXIMAL->changeText(QString());
+    EditDIFFERENCE->changeText(QString());
+    RichEdit1->setExactText(QString());
     Series1->Clear();
     EditNOM->setFocus(Qt::OtherFocusReason);
 }
@@ -146,8 +146,8 @@ void TForm1::Image11Click(QObject *)
     // In the sheet's order, top to bottom: the ideal weight before the current one.
     QuickReportImage->QRLabel2->setCaption(EditNOM->text());
     QuickReportImage->QRLabel3->setCaption(EditPRENOM->text());
-    QuickReportImage->QRLabel4->setCaption(EditNAISSANCE->text());
-    QuickReportImage->QRLabel5->setCaption(EditEXAMEN->text());
+    QuickReportImage->QRLabel4->setCaption(EditNAISSANCE->dateText());
+    QuickReportImage->QRLabel5->setCaption(EditEXAMEN->dateText());
     QuickReportImage->QRLabel6->setCaption(EditTAILLE->text());
     QuickReportImage->QRLabel7->setCaption(EditIDEAL->text());
     QuickReportImage->QRLabel8->setCaption(EditACTUEL->text());
@@ -227,8 +227,8 @@ void TForm1::rebuildSummary()
     const QString lines[] = {
         QStringLiteral("Nom : ") + EditNOM->text(),
         QStringLiteral("Prénom : ") + EditPRENOM->text(),
-        QStringLiteral("Date de naissance : ") + EditNAISSANCE->text(),
-        QStringLiteral("Date de l' examen : ") + EditEXAMEN->text(),
+        QStringLiteral("Date de naissance : ") + EditNAISSANCE->dateText(),
+        QStringLiteral("Date de l' examen : ") + EditEXAMEN->dateText(),
         QStringLiteral("Taille : ") + EditTAILLE->text() + QStringLiteral(" cm"),
         QStringLiteral("Poids actuel : ") + EditACTUEL->text() + QStringLiteral(" kg"),
         QStringLiteral("Poids idéal : ") + EditIDEAL->text() + QStringLiteral(" kg"),
@@ -236,5 +236,5 @@ void TForm1::rebuildSummary()
         QStringLiteral("Poids maximal : ") + EditMAXIMAL->text() + QStringLiteral(" kg"),
         QStringLiteral("Poids différentiel : ") + EditDIFFERENCE->text() + QStringLiteral(" kg"),
     };
-    RichEdit1->setText(QStringList(std::begin(lines), std::end(lines)).join(QStringLiteral("\r\n")));
+    RichEdit1->setExactText(QStringList(std::begin(lines), std::end(lines)).join(QStringLiteral("\r\n")));
 }

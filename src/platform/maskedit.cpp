@@ -44,6 +44,7 @@ TMaskEdit::TMaskEdit(QWidget *parent) : QLineEdit(parent)
     setAcceptDrops(false);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     showMask();
+    connect(this, &QLineEdit::textChanged, this, &TMaskEdit::textArrived);
 }
 
 DateMask &TMaskEdit::mask() const
@@ -52,15 +53,23 @@ DateMask &TMaskEdit::mask() const
     return m_mask;
 }
 
-QString TMaskEdit::text() const
+QString TMaskEdit::dateText() const
 {
     return mask().readText();
 }
 
-void TMaskEdit::setText(const QString &text)
+void TMaskEdit::setDateText(const QString &text)
 {
     mask().write(text);
     showMask();
+}
+
+// Only the mask's own showing puts its shown text in the field; any other
+// text is a written one, which the mask fits.
+void TMaskEdit::textArrived(const QString &text)
+{
+    if (text != mask().shownText())
+        setDateText(text);
 }
 
 // The cursor's position is drawn selected, so that typing looks like the
@@ -68,8 +77,8 @@ void TMaskEdit::setText(const QString &text)
 void TMaskEdit::showMask()
 {
     const QString shown = mask().shownText();
-    if (displayText() != shown)
-        QLineEdit::setText(shown);
+    if (text() != shown)
+        setText(shown);
     const int anchor = m_mask.anchorPosition();
     const int caret = m_mask.cursorPosition();
     if (hasFocus() && anchor != caret)
