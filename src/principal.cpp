@@ -3,11 +3,11 @@
 #include "impression.h"
 #include "propos.h"
 
-#include "platform/application.h"
-#include "platform/conversions.h"
-#include "platform/dialogs.h"
-#include "platform/popupmenu.h"
-#include "platform/regionalsettings.h"
+#include "platform/application/application.h"
+#include "platform/core/conversions.h"
+#include "platform/application/dialogs.h"
+#include "platform/application/popupmenu.h"
+#include "platform/core/regionalsettings.h"
 
 #include <QDate>
 

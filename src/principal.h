@@ -2,8 +2,8 @@
 // The main window: the person's fields, the weight calculation, the chart,
 // the summary and the six commands. Its layout is principal.ui; its
 // behaviour lives in the handlers below, bound in one table (constructor).
-#include "platform/barseries.h"
-#include "platform/form.h"
+#include "platform/chart/barseries.h"
+#include "platform/application/form.h"
 #include "ui_principal.h"
 
 #include <cstdint>
