@@ -1,7 +1,7 @@
 #pragma once
 // The print sheet: one A4 page whose layout is data (impression.cpp); it is
 // never shown. The print command writes the ten value labels, then Print().
-#include "platform/quickrep.h"
+#include "platform/report/quickrep.h"
 
 class TQuickReportImage : public TQuickRep
 {

@@ -3,10 +3,10 @@
 #include "impression.h"
 #include "propos.h"
 
-#include "platform/application.h"
-#include "platform/dialogs.h"
-#include "platform/popupmenu.h"
-#include "platform/regionalsettings.h"
+#include "platform/application/application.h"
+#include "platform/application/dialogs.h"
+#include "platform/application/popupmenu.h"
+#include "platform/core/regionalsettings.h"
 
 #include <QDate>
 

@@ -25,8 +25,8 @@
 // bar chart, RichEdit1 the summary (placed beyond the window's right edge,
 // never seen), PopupMenu1 the right click (no items; opening it asks the
 // quit question).
-#include "platform/barseries.h"
-#include "platform/form.h"
+#include "platform/chart/barseries.h"
+#include "platform/application/form.h"
 #include "ui_principal.h"
 #include "weightcalculation.h"
 

@@ -5,8 +5,8 @@
 
 #include "support/simulatedprinters.h"
 
-#include "platform/application.h"
-#include "platform/qrlabel.h"
+#include "platform/application/application.h"
+#include "platform/report/qrband.h"
 
 #include <QTemporaryDir>
 

@@ -1,7 +1,7 @@
 // The conversions between texts and numbers, checked against the weights the
 // main window shows and against the edge cases of pasted texts.
-#include "platform/conversions.h"
-#include "platform/errors.h"
+#include "platform/core/conversions.h"
+#include "platform/core/errors.h"
 
 #include <QTest>
 
