@@ -1,6 +1,6 @@
 #include "weightcalculation.h"
 
-#include "platform/conversions.h"
+#include "platform/core/conversions.h"
 
 #include <QStringList>
 
