@@ -1,7 +1,7 @@
 // The edit field on its own: upper-case mode whatever way a text comes in,
 // QLineEdit's own included, and a change to the text already held that
 // changes nothing.
-#include "platform/edit.h"
+#include "platform/widgets/edit.h"
 
 #include <QApplication>
 #include <QTest>

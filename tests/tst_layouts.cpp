@@ -3,7 +3,7 @@
 // look that each window's style sheet gives its components.
 #include "support/morvalenfixture.h"
 
-#include "platform/popupmenu.h"
+#include "platform/application/popupmenu.h"
 
 #include <QTest>
 
