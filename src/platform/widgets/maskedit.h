@@ -33,7 +33,7 @@ protected:
 
 private:
     // The mask with the date separator in force right now.
-    DateMask &mask() const;
+    DateMask &dateMask() const;
     void textArrived(const QString &text);
     void showMask();
     void typeCharacter(QChar character);
