@@ -8,7 +8,7 @@
 #include "support/morvalenfixture.h"
 #include "support/simulatedprinters.h"
 
-#include "platform/qrlabel.h"
+#include "platform/report/qrband.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -68,14 +68,14 @@ int main(int argc, char **argv)
     printFigures("surname written, chart title updated, main window repainted", Rounds,
                  ordinarySurname, [settle](const QString &surname) {
                      return Measurement::Operation{settle, [surname] {
-                                                       Form1->EditNOM->setText(surname);
+                                                       Form1->EditNOM->changeText(surname);
                                                        Form1->repaint();
                                                    }};
                  });
     printFigures("calculation with the summary rebuilt", Rounds, ordinarySurname,
                  [settle, calculate](const QString &surname) {
                      return Measurement::Operation{[settle, surname] {
-                                                       Form1->EditNOM->setText(surname);
+                                                       Form1->EditNOM->changeText(surname);
                                                        settle();
                                                    },
                                                    calculate};

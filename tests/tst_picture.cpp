@@ -2,8 +2,8 @@
 // picture only when it is first drawn, so a broken one would go unseen until
 // then: every picture the program embeds is decoded here, as the program
 // decodes it.
-#include "platform/errors.h"
-#include "platform/picture.h"
+#include "platform/core/errors.h"
+#include "platform/widgets/picture.h"
 
 #include <QDir>
 #include <QTest>

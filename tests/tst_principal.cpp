@@ -40,8 +40,8 @@ class TestPrincipal : public QObject
 
     void calculate(const QString &height, const QString &weight)
     {
-        Form1->EditTAILLE->setText(height);
-        Form1->EditACTUEL->setText(weight);
+        Form1->EditTAILLE->changeText(height);
+        Form1->EditACTUEL->changeText(weight);
         // As a click does: through the guard that reports failures.
         events::fire(Form1->Image10->OnClick, Form1->Image10);
     }
@@ -53,32 +53,23 @@ private slots:
     void opensWithThePresetPersonComputed()
     {
         QCOMPARE(results(), QStringList({"65,84375", "55,125", "76,5625", "-2,29375"}));
-        QCOMPARE(Form1->ValueTAILLE, 175);
-        QCOMPARE(Form1->ValueACTUEL, 63.55);
-        QCOMPARE(Form1->ValueIDEAL, 65.84375);
+        QCOMPARE(Form1->Kept.ValueTAILLE, 175);
+        QCOMPARE(Form1->Kept.ValueACTUEL, 63.55);
+        QCOMPARE(Form1->Kept.ValueIDEAL, 65.84375);
     }
 
+    // A few rows through the fields; the calculation's own suite holds the
+    // whole table.
     void workedExamples_data()
     {
         QTest::addColumn<QString>("height");
         QTest::addColumn<QString>("weight");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("preset") << "175" << "63,55" << QStringList{"65,84375", "55,125", "76,5625", "-2,29375"};
-        QTest::newRow("tallest") << "999" << "63,55" << QStringList{"2145,70215", "1796,4018", "2495,0025", "-2082,15215"};
-        QTest::newRow("one cm") << "1" << "63,55" << QStringList{"0,00215", "0,0018", "0,0025", "63,54785"};
         QTest::newRow("whole results") << "100" << "21,5" << QStringList{"21,5", "18", "25", "0"};
-        QTest::newRow("160 cm") << "160" << "50" << QStringList{"55,04", "46,08", "64", "-5,04"};
         QTest::newRow("base-2 difference") << "180" << "72,9" << QStringList{"69,66", "58,32", "81", "3,24000000000001"};
-        QTest::newRow("base-2 below one") << "175" << "66,3" << QStringList{"65,84375", "55,125", "76,5625", "0,456249999999997"};
-        QTest::newRow("no weight") << "175" << "00,00" << QStringList{"65,84375", "55,125", "76,5625", "-65,84375"};
-        QTest::newRow("exponent form") << "000" << ",00001" << QStringList{"0", "0", "0", "1E-5"};
-        QTest::newRow("negative exponent form") << "1" << "0,0021" << QStringList{"0,00215", "0,0018", "0,0025", "-5,00000000000001E-5"};
-        QTest::newRow("zero difference") << "170" << "62,135" << QStringList{"62,135", "52,02", "72,25", "0"};
-        QTest::newRow("pasted negative height") << "-99" << "0" << QStringList{"21,07215", "17,6418", "24,5025", "-21,07215"};
         QTest::newRow("pasted hexadecimal height") << "$FF" << "0" << QStringList{"139,80375", "117,045", "162,5625", "-139,80375"};
         QTest::newRow("leading blank height") << " 12" << "63," << QStringList{"0,3096", "0,2592", "0,36", "62,6904"};
-        QTest::newRow("huge weight") << "0" << "1E300" << QStringList{"0", "0", "0", "1E300"};
-        QTest::newRow("tiny weight") << "0" << "1E-999" << QStringList{"0", "0", "0", "0"};
     }
 
     void workedExamples()
@@ -118,7 +109,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(int, keptHeight);
         const QStringList before = results();
-        const QString summary = Form1->RichEdit1->text();
+        const QString summary = Form1->RichEdit1->exactText();
         DialogAnswerer answer(QStringLiteral("OK"));
         calculate(height, weight);
         QVERIFY(answer.seen().shown);
@@ -127,9 +118,9 @@ private slots:
         QCOMPARE(answer.seen().icon, QMessageBox::Critical);
         QCOMPARE(answer.seen().buttons, QStringList{"OK"});
         QCOMPARE(results(), before);
-        QCOMPARE(Form1->RichEdit1->text(), summary);
-        QCOMPARE(Form1->ValueTAILLE, keptHeight);
-        QCOMPARE(Form1->ValueIDEAL, 65.84375);
+        QCOMPARE(Form1->RichEdit1->exactText(), summary);
+        QCOMPARE(Form1->Kept.ValueTAILLE, keptHeight);
+        QCOMPARE(Form1->Kept.ValueIDEAL, 65.84375);
     }
 
     void pointSeparatorPresetsStayNumbers()
@@ -170,7 +161,7 @@ private slots:
         auto *edit = Form1->findChild<TEdit *>(field);
         QVERIFY(edit);
         edit->setFocus();
-        edit->QLineEdit::setText(QString());
+        edit->changeText(QString());
         typeText(edit, typed);
         QCOMPARE(edit->text(), shown);
     }
@@ -199,7 +190,7 @@ private slots:
     void firstNameCapitalOnlyAtTheStart()
     {
         Form1->EditPRENOM->setFocus();
-        Form1->EditPRENOM->QLineEdit::setText(QStringLiteral("bc"));
+        Form1->EditPRENOM->changeText(QStringLiteral("bc"));
         Form1->EditPRENOM->setCursorPosition(0);
         QTest::keyClicks(Form1->EditPRENOM, QStringLiteral("a"));
         QCOMPARE(Form1->EditPRENOM->text(), QStringLiteral("Abc"));
@@ -262,8 +253,8 @@ private slots:
         QFETCH(QString, surname);
         QFETCH(QString, firstName);
         QFETCH(QString, title);
-        Form1->EditNOM->setText(surname);
-        Form1->EditPRENOM->setText(firstName);
+        Form1->EditNOM->changeText(surname);
+        Form1->EditPRENOM->changeText(firstName);
         QCOMPARE(Form1->Chart1->title().front(), title);
         QCOMPARE(Form1->Series1->Count(), 4);
     }
@@ -271,7 +262,7 @@ private slots:
     void typingTheSurnameRetitlesAfterEachLetter()
     {
         Form1->EditNOM->setFocus();
-        Form1->EditNOM->QLineEdit::setText(QString());
+        Form1->EditNOM->changeText(QString());
         typeText(Form1->EditNOM, QStringLiteral("le"));
         QCOMPARE(Form1->Chart1->title().front(), QStringLiteral("LE Claire"));
         QTest::keyClick(Form1->EditNOM, Qt::Key_Backspace);
@@ -280,8 +271,8 @@ private slots:
 
     void summaryOfThePresetPerson()
     {
-        const QString today = Form1->EditEXAMEN->text();
-        QCOMPARE(Form1->RichEdit1->text(),
+        const QString today = Form1->EditEXAMEN->dateText();
+        QCOMPARE(Form1->RichEdit1->exactText(),
                  QStringLiteral("Nom : MARTIN\r\nPrénom : Claire\r\nDate de naissance : 12/09/1974\r\n"
                                 "Date de l' examen : ") + today +
                      QStringLiteral("\r\nTaille : 175 cm\r\nPoids actuel : 63,55 kg\r\n"
@@ -295,7 +286,7 @@ private slots:
         QCOMPARE(Form1->Series1->Count(), 0);
         QCOMPARE(Form1->Chart1->title().front(), QStringLiteral(" "));
         calculate(Form1->EditTAILLE->text(), Form1->EditACTUEL->text());
-        const QStringList lines = Form1->RichEdit1->text().split(QStringLiteral("\r\n"));
+        const QStringList lines = Form1->RichEdit1->exactText().split(QStringLiteral("\r\n"));
         QCOMPARE(lines.size(), 10);
         QCOMPARE(lines[0], QStringLiteral("Nom : "));
         QCOMPARE(lines[1], QStringLiteral("Prénom : "));
@@ -316,13 +307,13 @@ private slots:
         QTest::mouseClick(Form1->Image9, Qt::LeftButton, {}, Form1->Image9->rect().center());
         QCOMPARE(answerer.seen().text, QStringLiteral("Copier la fiche vers le presse papiers ?         "));
         QCOMPARE(answerer.seen().text.size(), 49);
-        QCOMPARE(QApplication::clipboard()->text(), yes ? Form1->RichEdit1->text() : QStringLiteral("before"));
+        QCOMPARE(QApplication::clipboard()->text(), yes ? Form1->RichEdit1->exactText() : QStringLiteral("before"));
     }
 
     void copierCopiesTheLastCompleteSummaryNotTheFields()
     {
-        const QString summary = Form1->RichEdit1->text();
-        Form1->EditNOM->setText(QStringLiteral("AUTRE"));
+        const QString summary = Form1->RichEdit1->exactText();
+        Form1->EditNOM->changeText(QStringLiteral("AUTRE"));
         DialogAnswerer answerer(QStringLiteral("&Oui"));
         Form1->Image9Click(Form1->Image9);
         QCOMPARE(QApplication::clipboard()->text(), summary);

@@ -4,7 +4,7 @@
 // fallback search runs for them.
 #include "support/morvalenfixture.h"
 
-#include "platform/typefaces.h"
+#include "platform/widgets/typefaces.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

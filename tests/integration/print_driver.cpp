@@ -12,8 +12,8 @@
 #include "propos.h"
 #include "support/dialoganswerer.h"
 
-#include "platform/application.h"
-#include "platform/events.h"
+#include "platform/application/application.h"
+#include "platform/application/events.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -36,8 +36,8 @@ void copyFieldsIntoSheet()
     const std::pair<QString, TQRLabel *> copies[] = {
         {Form1->EditNOM->text(), QuickReportImage->QRLabel2},
         {Form1->EditPRENOM->text(), QuickReportImage->QRLabel3},
-        {Form1->EditNAISSANCE->text(), QuickReportImage->QRLabel4},
-        {Form1->EditEXAMEN->text(), QuickReportImage->QRLabel5},
+        {Form1->EditNAISSANCE->dateText(), QuickReportImage->QRLabel4},
+        {Form1->EditEXAMEN->dateText(), QuickReportImage->QRLabel5},
         {Form1->EditTAILLE->text(), QuickReportImage->QRLabel6},
         {Form1->EditIDEAL->text(), QuickReportImage->QRLabel7},
         {Form1->EditACTUEL->text(), QuickReportImage->QRLabel8},
