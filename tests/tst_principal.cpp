@@ -328,6 +328,31 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
     }
 
+    // Reached by Tab, the hidden summary answers the keyboard's select-all
+    // and copy, and copies nothing it has not selected.
+    void theHiddenSummaryCopiesOnTheKeyboard_data()
+    {
+        QTest::addColumn<QList<QKeySequence>>("keys");
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("select all, copy") << QList<QKeySequence>{QKeySequence::SelectAll, QKeySequence::Copy} << true;
+        QTest::newRow("select all, Ctrl+Insert")
+            << QList<QKeySequence>{QKeySequence::SelectAll, QKeySequence(Qt::CTRL | Qt::Key_Insert)} << true;
+        QTest::newRow("copy without a selection") << QList<QKeySequence>{QKeySequence::Copy} << false;
+    }
+
+    void theHiddenSummaryCopiesOnTheKeyboard()
+    {
+        QFETCH(QList<QKeySequence>, keys);
+        QFETCH(bool, copied);
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        Form1->EditDIFFERENCE->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Form1->EditDIFFERENCE, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Form1->RichEdit1);
+        for (const QKeySequence &key : keys)
+            QTest::keySequence(Form1->RichEdit1, key);
+        QCOMPARE(QApplication::clipboard()->text(), copied ? Form1->RichEdit1->exactText() : QStringLiteral("before"));
+    }
+
     void aPressOnAResultFieldDragsAndLeavesTheCursor()
     {
         Form1->EditTAILLE->setFocus();

@@ -2,41 +2,37 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QTextCursor>
+#include <QKeyEvent>
 
-TRichEdit::TRichEdit(QWidget *parent) : QTextEdit(parent)
+TRichEdit::TRichEdit(QWidget *parent) : QWidget(parent)
 {
-    setReadOnly(true);
-    setAcceptRichText(false);
-    setTabChangesFocus(true);
     setFocusPolicy(Qt::TabFocus);
     setContextMenuPolicy(Qt::NoContextMenu);
-    setTextInteractionFlags(Qt::TextSelectableByKeyboard);
-    // The field is never shown, so how its lines break is never seen; broken
-    // at its width, one long word would cost the square of its length.
-    setLineWrapMode(QTextEdit::NoWrap);
 }
 
 void TRichEdit::setExactText(const QString &text)
 {
     m_text = text;
-    setPlainText(text);
+    m_selected = false;
 }
 
 void TRichEdit::SelectAll()
 {
-    selectAll();
+    m_selected = true;
 }
 
 void TRichEdit::CopyToClipboard()
 {
-    const QTextCursor cursor = textCursor();
-    if (!cursor.hasSelection())
-        return;
-    const bool whole = cursor.selectionStart() == 0
-                       && cursor.selectionEnd() == document()->characterCount() - 1;
-    QString selection = whole ? m_text : cursor.selectedText();
-    if (!whole)
-        selection.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
-    QApplication::clipboard()->setText(selection);
+    if (m_selected && !m_text.isEmpty())
+        QApplication::clipboard()->setText(m_text);
+}
+
+void TRichEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::SelectAll))
+        SelectAll();
+    else if (event->matches(QKeySequence::Copy))
+        CopyToClipboard();
+    else
+        QWidget::keyPressEvent(event);
 }
