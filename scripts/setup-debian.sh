@@ -7,7 +7,8 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libjpeg62-turbo-dev
   fonts-liberation2 fonts-urw-base35 fontconfig
-  xvfb xauth xdotool xclip x11-utils imagemagick
+  qt6-wayland weston
+  xvfb xauth xdotool xclip x11-utils imagemagick valgrind
   cups cups-client cups-bsd cups-filters poppler-utils desktop-file-utils
 )
 
