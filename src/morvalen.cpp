@@ -1,8 +1,6 @@
 // The whole life of the process: the application object, its title, the
 // three windows in their order, the message loop, and the release.
-#include "impression.h"
-#include "principal.h"
-#include "propos.h"
+#include "startup.h"
 
 #include "platform/application.h"
 #include "platform/displayserver.h"
@@ -16,10 +14,7 @@ int main(int argc, char **argv)
     QApplication platform(argc, argv);
     TApplication application;
     try {
-        Application->Title = QStringLiteral("MORVALEN ( Version 2.0 )");
-        Application->CreateForm(Form1);
-        Application->CreateForm(QuickReportImage);
-        Application->CreateForm(ProposForm);
+        createProgramWindows();
         Application->Run();
     } catch (const Exception &failure) {
         return showStartupFailure(failure);

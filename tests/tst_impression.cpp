@@ -3,6 +3,7 @@
 // answers to a missing printer, a missing default and a print under way. The
 // printers are simulated; each "printer" writes a PDF that poppler reads back.
 #include "impression.h"
+#include "startup.h"
 #include "support/dialoganswerer.h"
 #include "support/printedpage.h"
 #include "support/simulatedprinters.h"
@@ -112,7 +113,7 @@ private slots:
     void init()
     {
         application = std::make_unique<TApplication>();
-        Application->Title = QStringLiteral("MORVALEN ( Version 2.0 )");
+        Application->Title = ApplicationTitle;
         Application->CreateForm(QuickReportImage);
         folder = std::make_unique<QTemporaryDir>();
         printers = std::make_unique<SimulatedPrinters>(folder->path());

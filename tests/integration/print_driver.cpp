@@ -10,6 +10,7 @@
 #include "impression.h"
 #include "principal.h"
 #include "propos.h"
+#include "startup.h"
 #include "support/dialoganswerer.h"
 
 #include "platform/application.h"
@@ -114,10 +115,7 @@ int main(int argc, char **argv)
 {
     QApplication platform(argc, argv);
     TApplication application;
-    Application->Title = QStringLiteral("MORVALEN ( Version 2.0 )");
-    Application->CreateForm(Form1);
-    Application->CreateForm(QuickReportImage);
-    Application->CreateForm(ProposForm);
+    createProgramWindows();
     events::guarded([] { Form1->Image10Click(Form1); });
 
     for (std::string request; std::getline(std::cin, request);) {
