@@ -85,19 +85,39 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Form1->EditNOM);
     }
 
+    // After a first "Nouveau", each row's keys go to the field holding the
+    // focus; the second "Nouveau" then moves the cursor out of the date.
+    void nouveauChecksAnEditedDateItLeaves_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("examination typed in") << "EditEXAMEN"
+            << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_1} << "1_/__/____";
+        QTest::newRow("birth typed in, then emptied") << "EditNAISSANCE"
+            << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_1, Qt::Key_Home, Qt::Key_Delete}
+            << "__/__/____";
+    }
+
     void nouveauChecksAnEditedDateItLeaves()
     {
-        Form1->EditEXAMEN->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(Form1->EditEXAMEN, Qt::Key_1);
+        QFETCH(QString, field);
+        QFETCH(QList<int>, keys);
+        auto *date = Form1->findChild<TMaskEdit *>(field);
+        QTest::mouseClick(Form1->Image5, Qt::LeftButton, {}, centreOf(Form1->Image5));
+        for (int key : keys)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(QApplication::focusWidget(), date);
+        Form1->EditNOM->setText(QStringLiteral("DURAND"));
         DialogAnswerer answer(QStringLiteral("OK"));
         QTest::mouseClick(Form1->Image5, Qt::LeftButton, {}, centreOf(Form1->Image5));
         QTRY_VERIFY(answer.seen().shown);
         QCOMPARE(answer.seen().text,
                  QStringLiteral("Valeur d'entrée incorrecte. Utiliser Echap pour abandonner les modifications."));
-        QTRY_COMPARE(QApplication::focusWidget(), Form1->EditEXAMEN);
-        QVERIFY(nouveauRan());
+        QTRY_COMPARE(QApplication::focusWidget(), date);
         QVERIFY(Form1->EditNOM->text().isEmpty());
-        QCOMPARE(Form1->EditEXAMEN->text(), QStringLiteral("1 /  /    "));
+        QTEST(date->displayText(), "shown");
+        QVERIFY(date->isEdited());
     }
 
     void nouveauPassesThroughAnUneditedDate()
