@@ -195,7 +195,7 @@ private slots:
         QTest::addColumn<QString>("component");
         for (const char *name : {"Image1", "Label3D4", "Label21", "Image6", "Image9", "Label28", "Label2",
                                  "Label13", "Label1", "AsUrlLabel2", "Chart1", "EditNOM", "EditIDEAL",
-                                 "EditNAISSANCE"})
+                                 "EditPRENOM", "EditNAISSANCE"})
             QTest::newRow(name) << name;
     }
 
@@ -210,6 +210,32 @@ private slots:
         QCOMPARE(answerer.seen().text.size(), 54);
         QVERIFY(!Application->Terminated());
         QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        QCOMPARE(Form1->focusWidget(), Form1->Chart1);
+    }
+
+    // Typing after the question puts nothing into the field that was clicked.
+    void aRightClickOnAFieldLeavesTheFocusOnTheChart()
+    {
+        DialogAnswerer answerer{QString()};
+        rightClick(Form1->EditPRENOM, centreOf(Form1->EditPRENOM));
+        QVERIFY(answerer.seen().shown);
+        QTRY_VERIFY(Form1->isActiveWindow());
+        QTest::keyClick(Form1->focusWidget(), 'z');
+        QCOMPARE(Form1->EditPRENOM->text(), QStringLiteral("Claire"));
+    }
+
+    // The cursor never leaves the unfinished date, so nothing checks it: the
+    // question comes up alone.
+    void aRightClickOnAnotherFieldLeavesAnUnfinishedDateUnchecked()
+    {
+        Form1->EditNAISSANCE->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Form1->EditNAISSANCE, Qt::Key_1);
+        EveryBoxAnswerer answerer;
+        rightClick(Form1->EditNOM, centreOf(Form1->EditNOM));
+        QCoreApplication::processEvents();
+        QCOMPARE(answerer.texts(), QStringList{QStringLiteral("Voulez-vous vraiment quitter le programme ?           ")});
+        QCOMPARE(Form1->focusWidget(), Form1->EditNAISSANCE);
+        QCOMPARE(Form1->EditNAISSANCE->displayText(), QStringLiteral("1_/__/____"));
     }
 
     void theContextMenuKeyAsksTheQuitQuestion()

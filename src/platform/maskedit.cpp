@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 #include "platform/events.h"
 #include "platform/keycharacter.h"
+#include "platform/pointerfocus.h"
 #include "platform/regionalsettings.h"
 
 #include <QApplication>
@@ -40,6 +41,7 @@ TMaskEdit::TMaskEdit(QWidget *parent) : QLineEdit(parent)
 {
     // No edit menu of the field's own: the request goes on to the window.
     setContextMenuPolicy(Qt::NoContextMenu);
+    takeFocusFromPressesOnly(*this);
     // Text comes in only through the mask's keys and its paste.
     setAcceptDrops(false);
     setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -157,6 +159,7 @@ void TMaskEdit::typeCharacter(QChar character)
 // character further left is the start of the character that was hit.
 void TMaskEdit::mousePressEvent(QMouseEvent *event)
 {
+    takeFocusFromPress(*this, *event);
     if (event->button() == Qt::LeftButton) {
         const QPoint halfCharacter(fontMetrics().horizontalAdvance(u'0') / 2, 0);
         mask().placeCursor(cursorPositionAt(event->position().toPoint() - halfCharacter));

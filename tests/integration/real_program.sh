@@ -45,6 +45,17 @@ click_at "$main" 40 160 3
 answer_confirmation Escape
 expect_running
 
+# A right click on a field leaves the keyboard focus on the chart: what is
+# typed after the question goes into no field.
+click_at "$main" 200 185 3
+answer_confirmation Escape
+xdotool type z
+click_at "$main" 359 108                        # "Calculer"
+click_at "$main" 414 108                        # "Copier"
+answer_confirmation Return
+summary=$(timeout 10 xclip -o -selection clipboard)
+grep -q $'^Prénom : Claire\r$' <<<"$summary" || fail "typed into the field after a right click: $summary"
+
 # "&Oui" ends it with exit code 0.
 click_at "$main" 450 300 3
 answer_confirmation Return
