@@ -2,9 +2,9 @@
 // three windows in their order, the message loop, and the release.
 #include "startup.h"
 
-#include "platform/application.h"
-#include "platform/displayserver.h"
-#include "platform/errors.h"
+#include "platform/application/application.h"
+#include "platform/application/displayserver.h"
+#include "platform/core/errors.h"
 
 #include <QApplication>
 

@@ -4,7 +4,7 @@
 #include "principal.h"
 #include "propos.h"
 
-#include "platform/application.h"
+#include "platform/application/application.h"
 
 void createProgramWindows()
 {

@@ -7,8 +7,8 @@
 #include "propos.h"
 #include "startup.h"
 
-#include "platform/application.h"
-#include "platform/regionalsettings.h"
+#include "platform/application/application.h"
+#include "platform/core/regionalsettings.h"
 
 #include <QTest>
 #include <QTimer>

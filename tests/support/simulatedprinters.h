@@ -2,7 +2,7 @@
 // Printers for tests, in place of the system's (TQuickRep::setPrinters):
 // installed or not, one of them the default or none, each print written as
 // the next numbered PDF file of a folder.
-#include "platform/printerdirectory.h"
+#include "platform/report/printers.h"
 
 #include <QList>
 #include <QPageLayout>
