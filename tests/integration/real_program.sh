@@ -32,6 +32,10 @@ grep -q "^Poids idéal : 65,84375 kg" <<<"$summary" || fail "summary at start-up
 # main window has the focus again.
 click_at "$main" 525 108
 box=$(wait_window '^ A propos$')
+# Transient for the main window, so that a task bar lists the program once.
+transient=$(xprop -id "$box" WM_TRANSIENT_FOR)
+[ "$transient" = "WM_TRANSIENT_FOR(WINDOW): window id # $(printf '0x%x' "$main")" ] \
+  || fail "about box: $transient"
 eval "$(xdotool getwindowgeometry --shell --prefix BOX_ "$box")"
 [ "$BOX_X" -eq $(((SCREEN_WIDTH - 402) / 2)) ] && [ "$BOX_Y" -eq $(((SCREEN_HEIGHT - 236) / 2)) ] \
   || fail "about box placed at $BOX_X,$BOX_Y"
