@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev
-  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libjpeg62-turbo-dev
+  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libjpeg62-turbo-dev libxcb1-dev libx11-dev
   fonts-liberation2 fonts-urw-base35 fontconfig
   xvfb xauth xdotool xclip x11-utils imagemagick
   cups cups-client cups-bsd cups-filters poppler-utils desktop-file-utils

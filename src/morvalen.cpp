@@ -6,12 +6,10 @@
 #include "platform/application/displayserver.h"
 #include "platform/core/errors.h"
 
-#include <QApplication>
-
-int main(int argc, char **argv)
+int main(int, char **argv)
 {
     chooseDisplayServer();
-    QApplication platform(argc, argv);
+    const auto platform = openDisplay(argv[0]);
     TApplication application;
     try {
         createProgramWindows();

@@ -8,7 +8,11 @@
 #include "platform/application/application.h"
 #include "platform/report/qrband.h"
 
+#include <QClipboard>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
 
 #include <QTest>
 
@@ -178,6 +182,54 @@ private slots:
         QCOMPARE(seen.text.size(), 54);
         QCOMPARE(seen.title, QStringLiteral("Confirmation"));
         QCOMPARE(Application->Terminated(), yes);
+    }
+
+    // Each dialog the main window can have open, as the user opens it.
+    void closingTheMainWindowEndsTheOpenDialog_data()
+    {
+        QTest::addColumn<std::function<void()>>("open");
+        QTest::newRow("quit question") << std::function<void()>([] {
+            events::fire(Form1->Image8->OnClick, Form1->Image8);
+        });
+        QTest::newRow("copy question") << std::function<void()>([] {
+            events::fire(Form1->Image9->OnClick, Form1->Image9);
+        });
+        QTest::newRow("about box") << std::function<void()>([] {
+            events::fire(Form1->Image7->OnClick, Form1->Image7);
+        });
+        QTest::newRow("date error box") << std::function<void()>([] {
+            Form1->EditNAISSANCE->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(Form1->EditNAISSANCE, Qt::Key_1);
+            QTest::keyClick(Form1->EditNAISSANCE, Qt::Key_Tab);
+            QCoreApplication::processEvents();
+        });
+    }
+
+    // The close request reaches the main window from inside the dialog's
+    // loop: the dialog ends as a no, nothing is copied, and the program
+    // ends.
+    void closingTheMainWindowEndsTheOpenDialog()
+    {
+        QFETCH(std::function<void()>, open);
+        QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
+        bool dialogWasOpen = false;
+        QTimer poll;
+        poll.setInterval(0);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (!QApplication::activeModalWidget())
+                return;
+            poll.stop();
+            dialogWasOpen = true;
+            QCloseEvent request;
+            QApplication::sendEvent(Form1->windowHandle(), &request);
+        });
+        poll.start();
+        open();
+        QVERIFY(dialogWasOpen);
+        QVERIFY(Application->Terminated());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QVERIFY(!ProposForm->isVisible());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("avant"));
     }
 
     void nothingIsRecomputedAfterADialogCloses()

@@ -1,9 +1,11 @@
 #include "platform/application/application.h"
 
+#include "platform/application/closerequest.h"
 #include "platform/application/dialogs.h"
 #include "platform/core/errors.h"
 #include "platform/application/events.h"
 #include "platform/application/form.h"
+#include "platform/application/sessionend.h"
 #include "platform/core/regionalsettings.h"
 
 #include <QApplication>
@@ -24,6 +26,8 @@ TApplication::TApplication()
     // nearest, and one face fewer to find and load at start-up.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"));
     qApp->installEventFilter(this);
+    m_closeRequests = std::make_unique<CloseRequestFilter>();
+    m_sessionEnd = std::make_unique<SessionEnd>([this] { Terminate(); });
 }
 
 TApplication::~TApplication()

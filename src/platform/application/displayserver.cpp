@@ -1,5 +1,10 @@
 #include "platform/application/displayserver.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
 bool prefersXWayland(const QProcessEnvironment &environment)
 {
     const bool wayland = !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty()
@@ -13,4 +18,53 @@ void chooseDisplayServer()
 {
     if (prefersXWayland(QProcessEnvironment::systemEnvironment()))
         qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+namespace {
+// What Qt reports while it opens the display waits: only a failure decides
+// whether it is said at all.
+struct HeldMessage
+{
+    QtMsgType type;
+    const char *file;
+    int line;
+    const char *function;
+    const char *category;
+    QString text;
+};
+
+std::vector<HeldMessage> *heldMessages = nullptr;
+const char *openingProgram = "";
+
+// Qt's only answer to a display it cannot open is a fatal message.
+void holdWhileOpening(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s : aucun affichage n'a pu être ouvert.\n", openingProgram);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    heldMessages->push_back({type, context.file, context.line, context.function, context.category, text});
+}
+} // namespace
+
+std::unique_ptr<QApplication> openDisplay(char *programName)
+{
+    // Qt keeps both for the application's lifetime.
+    static int argumentCount = 1;
+    static char *arguments[] = {programName, nullptr};
+
+    const char *slash = std::strrchr(programName, '/');
+    openingProgram = slash ? slash + 1 : programName;
+    std::vector<HeldMessage> held;
+    heldMessages = &held;
+    const QtMessageHandler formerHandler = qInstallMessageHandler(holdWhileOpening);
+    auto application = std::make_unique<QApplication>(argumentCount, arguments);
+    qInstallMessageHandler(formerHandler);
+    heldMessages = nullptr;
+    for (const HeldMessage &message : held)
+        formerHandler(message.type,
+                      QMessageLogContext(message.file, message.line, message.function, message.category),
+                      message.text);
+    return application;
 }
