@@ -37,8 +37,8 @@ void copyFieldsIntoSheet()
     const std::pair<QString, TQRLabel *> copies[] = {
         {Form1->EditNOM->text(), QuickReportImage->QRLabel2},
         {Form1->EditPRENOM->text(), QuickReportImage->QRLabel3},
-        {Form1->EditNAISSANCE->text(), QuickReportImage->QRLabel4},
-        {Form1->EditEXAMEN->text(), QuickReportImage->QRLabel5},
+        {Form1->EditNAISSANCE->dateText(), QuickReportImage->QRLabel4},
+        {Form1->EditEXAMEN->dateText(), QuickReportImage->QRLabel5},
         {Form1->EditTAILLE->text(), QuickReportImage->QRLabel6},
         {Form1->EditIDEAL->text(), QuickReportImage->QRLabel7},
         {Form1->EditACTUEL->text(), QuickReportImage->QRLabel8},
