@@ -5,7 +5,7 @@
 #include "support/morvalenfixture.h"
 #include "support/simulatedprinters.h"
 
-#include "platform/qrlabel.h"
+#include "platform/report/qrband.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

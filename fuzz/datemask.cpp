@@ -12,7 +12,7 @@
 #include "fuzzcheck.h"
 #include "fuzzinput.h"
 
-#include "platform/datemask.h"
+#include "platform/core/datemask.h"
 
 namespace {
 

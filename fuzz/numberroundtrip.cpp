@@ -16,8 +16,8 @@
 #include "fuzzcheck.h"
 #include "fuzzinput.h"
 
-#include "platform/conversions.h"
-#include "platform/errors.h"
+#include "platform/core/conversions.h"
+#include "platform/core/errors.h"
 
 #include <cfloat>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "impression.h"
 
-#include "platform/jpegimage.h"
+#include "platform/widgets/picture.h"
 
 #include <QColor>
 #include <QFont>

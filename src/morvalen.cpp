@@ -4,9 +4,9 @@
 #include "principal.h"
 #include "propos.h"
 
-#include "platform/application.h"
-#include "platform/displayserver.h"
-#include "platform/errors.h"
+#include "platform/application/application.h"
+#include "platform/application/displayserver.h"
+#include "platform/core/errors.h"
 
 #include <QApplication>
 

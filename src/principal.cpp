@@ -3,11 +3,10 @@
 #include "impression.h"
 #include "propos.h"
 
-#include "platform/application.h"
-#include "platform/conversions.h"
-#include "platform/dialogs.h"
-#include "platform/popupmenu.h"
-#include "platform/regionalsettings.h"
+#include "platform/application/application.h"
+#include "platform/application/dialogs.h"
+#include "platform/application/popupmenu.h"
+#include "platform/core/regionalsettings.h"
 
 #include <QDate>
 
@@ -27,16 +26,6 @@ QString withDecimalSeparator(QString text)
     return text.replace(u',', RegionalSettings::current().decimalSeparator);
 }
 
-QString emptyWeightText()
-{
-    return withDecimalSeparator(QStringLiteral("00,00"));
-}
-
-// Two's complement product, as the 32-bit integer steps of the formulas.
-std::int32_t product32(std::int32_t a, std::int32_t b)
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
-}
 } // namespace
 
 TForm1::TForm1()
@@ -86,30 +75,18 @@ void TForm1::FormCreate(QObject *)
 void TForm1::Image10Click(QObject *)
 {
     const QChar separator = RegionalSettings::current().decimalSeparator;
+    // A zero given to an empty field stays, even when the run then fails.
     if (EditTAILLE->text().isEmpty())
-        EditTAILLE->setText(QStringLiteral("000"));
+        EditTAILLE->setText(WeightCalculation::zeroHeightText());
     if (EditACTUEL->text().isEmpty())
-        EditACTUEL->setText(emptyWeightText());
-    ValueTAILLE = Conversions::textToInteger(EditTAILLE->text());
-    ValueACTUEL = Conversions::toDouble(Conversions::textToNumber(EditACTUEL->text(), separator));
-
-    const std::int32_t squared = product32(ValueTAILLE, ValueTAILLE);
-    const long double ideal = static_cast<long double>(squared) * 21.5L / 10000.0L;
-    const long double minimal = static_cast<long double>(product32(squared, 18)) / 10000.0L;
-    const long double maximal = static_cast<long double>(product32(squared, 25)) / 10000.0L;
-    EditIDEAL->setText(Conversions::numberToText(ideal, separator));
-    EditMINIMAL->setText(Conversions::numberToText(minimal, separator));
-    EditMAXIMAL->setText(Conversions::numberToText(maximal, separator));
-
-    auto readBack = [separator](const TEdit *field) {
-        return Conversions::toDouble(Conversions::textToNumber(field->text(), separator));
-    };
-    ValueIDEAL = readBack(EditIDEAL);
-    ValueMINIMAL = readBack(EditMINIMAL);
-    ValueMAXIMAL = readBack(EditMAXIMAL);
-    const long double difference = static_cast<long double>(ValueACTUEL)
-                                   - static_cast<long double>(ValueIDEAL);
-    EditDIFFERENCE->setText(Conversions::numberToText(difference, separator));
+        EditACTUEL->setText(WeightCalculation::zeroWeightText(separator));
+    // A failing run throws before any result is written.
+    const WeightTexts results =
+        WeightCalculation::calculate(EditTAILLE->text(), EditACTUEL->text(), separator, Kept);
+    EditIDEAL->setText(results.ideal);
+    EditMINIMAL->setText(results.minimal);
+    EditMAXIMAL->setText(results.maximal);
+    EditDIFFERENCE->setText(results.difference);
 
     refillChart();
     rebuildSummary();
@@ -120,9 +97,9 @@ void TForm1::Image5Click(QObject *)
     EditNOM->setText(QString());
     EditPRENOM->setText(QString());
     EditNAISSANCE->setText(QString());
-    EditTAILLE->setText(QStringLiteral("000"));
+    EditTAILLE->setText(WeightCalculation::zeroHeightText());
     EditIDEAL->setText(QString());
-    EditACTUEL->setText(emptyWeightText());
+    EditACTUEL->setText(WeightCalculation::zeroWeightText(RegionalSettings::current().decimalSeparator));
     EditMINIMAL->setText(QString());
     EditMAXIMAL->setText(QString());
     EditDIFFERENCE->setText(QString());
@@ -204,6 +181,9 @@ void TForm1::EditACTUELKeyPress(QObject *, QChar &Key)
         Key = QChar(0);
 }
 
+// The layout binds the chart's press to this handler, and a press on the
+// chart is to change nothing: no selection, no zoom, no pan. It stays bound,
+// and empty, as the one place where a press on the chart would be handled.
 void TForm1::Chart1MouseDown(QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
 
 void TForm1::Chart1MouseWheel(QObject *, Qt::KeyboardModifiers, int, QPoint, bool &Handled)
@@ -221,25 +201,24 @@ void TForm1::refillChart()
     constexpr int OliveBrown = 25700;
     constexpr int Orange = 33023;
     Series1->Clear();
-    Series1->Add(ValueMINIMAL, QStringLiteral("MINIMAL"), OliveBrown);
-    Series1->Add(ValueIDEAL, QStringLiteral("IDEAL"), OliveBrown);
-    Series1->Add(ValueACTUEL, QStringLiteral("ACTUEL"), Orange);
-    Series1->Add(ValueMAXIMAL, QStringLiteral("MAXIMAL"), OliveBrown);
+    Series1->Add(Kept.ValueMINIMAL, QStringLiteral("MINIMAL"), OliveBrown);
+    Series1->Add(Kept.ValueIDEAL, QStringLiteral("IDEAL"), OliveBrown);
+    Series1->Add(Kept.ValueACTUEL, QStringLiteral("ACTUEL"), Orange);
+    Series1->Add(Kept.ValueMAXIMAL, QStringLiteral("MAXIMAL"), OliveBrown);
 }
 
 void TForm1::rebuildSummary()
 {
-    const QString lines[] = {
-        QStringLiteral("Nom : ") + EditNOM->text(),
-        QStringLiteral("Prénom : ") + EditPRENOM->text(),
-        QStringLiteral("Date de naissance : ") + EditNAISSANCE->text(),
-        QStringLiteral("Date de l' examen : ") + EditEXAMEN->text(),
-        QStringLiteral("Taille : ") + EditTAILLE->text() + QStringLiteral(" cm"),
-        QStringLiteral("Poids actuel : ") + EditACTUEL->text() + QStringLiteral(" kg"),
-        QStringLiteral("Poids idéal : ") + EditIDEAL->text() + QStringLiteral(" kg"),
-        QStringLiteral("Poids minimal : ") + EditMINIMAL->text() + QStringLiteral(" kg"),
-        QStringLiteral("Poids maximal : ") + EditMAXIMAL->text() + QStringLiteral(" kg"),
-        QStringLiteral("Poids différentiel : ") + EditDIFFERENCE->text() + QStringLiteral(" kg"),
-    };
-    RichEdit1->setText(QStringList(std::begin(lines), std::end(lines)).join(QStringLiteral("\r\n")));
+    RichEdit1->setText(WeightCalculation::summary({
+        .surname = EditNOM->text(),
+        .firstName = EditPRENOM->text(),
+        .dateOfBirth = EditNAISSANCE->text(),
+        .examinationDate = EditEXAMEN->text(),
+        .height = EditTAILLE->text(),
+        .currentWeight = EditACTUEL->text(),
+        .idealWeight = EditIDEAL->text(),
+        .minimalWeight = EditMINIMAL->text(),
+        .maximalWeight = EditMAXIMAL->text(),
+        .difference = EditDIFFERENCE->text(),
+    }));
 }

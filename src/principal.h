@@ -1,12 +1,34 @@
 #pragma once
-// The main window: the person's fields, the weight calculation, the chart,
-// the summary and the six commands. Its layout is principal.ui; its
-// behaviour lives in the handlers below, bound in one table (constructor).
-#include "platform/barseries.h"
-#include "platform/form.h"
+// The main window: the person's fields, the results, the chart, the hidden
+// summary and the six commands. Its layout is principal.ui; its behaviour
+// lives in the handlers below, bound in one table (constructor). The
+// calculation and the summary text are weightcalculation.h's: the handlers
+// read the fields, call it and write what comes back.
+//
+// The layout's names. Commands, each a picture with its caption beneath:
+//   Image5  Label30  "Nouveau"     Image11  Label27  "Imprimer"
+//   Image10 Label29  "Calculer"    Image7   Label25  "A propos"
+//   Image9  Label28  "Copier"      Image8   Label26  "Quitter"
+// Fields, with their caption and unit labels:
+//   EditNOM        Label2             surname (capitals)
+//   EditPRENOM     Label3             first name
+//   EditNAISSANCE  Label4             date of birth
+//   EditEXAMEN     Label5             date of the examination
+//   EditTAILLE     Label6   Label12   height, cm
+//   EditACTUEL     Label7   Label13   current weight, kg
+//   EditIDEAL      Label8   Label14   ideal weight, kg (result)
+//   EditMINIMAL    Label9   Label15   minimal weight, kg (result)
+//   EditMAXIMAL    Label10  Label16   maximal weight, kg (result)
+//   EditDIFFERENCE Label11  Label17   current minus ideal weight, kg (result)
+// The rest: Image1 background, Label3D4 title, Label21 subtitle, Image6
+// logo, Label1 credit line, AsUrlLabel2 mail link, Chart1 with Series1 the
+// bar chart, RichEdit1 the summary (placed beyond the window's right edge,
+// never seen), PopupMenu1 the right click (no items; opening it asks the
+// quit question).
+#include "platform/chart/barseries.h"
+#include "platform/application/form.h"
 #include "ui_principal.h"
-
-#include <cstdint>
+#include "weightcalculation.h"
 
 class TForm1 : public TForm, public Ui::TForm1
 {
@@ -36,12 +58,8 @@ public:
     TBarSeries *Series1;
     TPopupMenu *PopupMenu1;
 
-    // The kept numbers, written only by the calculation.
-    std::int32_t ValueTAILLE = 0;
-    double ValueACTUEL = 0;
-    double ValueIDEAL = 0;
-    double ValueMINIMAL = 0;
-    double ValueMAXIMAL = 0;
+    // Written only by the calculation; "Nouveau" leaves them.
+    KeptNumbers Kept;
 
 private:
     void bindEvents();

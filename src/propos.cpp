@@ -1,6 +1,6 @@
 #include "propos.h"
 
-#include "platform/popupmenu.h"
+#include "platform/application/popupmenu.h"
 
 TProposForm *ProposForm = nullptr;
 

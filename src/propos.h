@@ -4,7 +4,7 @@
 // shown modally by the main window, closed by a right click (or the
 // keyboard's context-menu request, or the window system's close request).
 // Its layout is propos.ui; its two handlers are bound in the constructor.
-#include "platform/form.h"
+#include "platform/application/form.h"
 #include "ui_propos.h"
 
 class TProposForm : public TForm, public Ui::TProposForm

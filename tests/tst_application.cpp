@@ -2,11 +2,11 @@
 // the terminate request.
 #include "support/dialoganswerer.h"
 
-#include "platform/application.h"
-#include "platform/dialogs.h"
-#include "platform/errors.h"
-#include "platform/events.h"
-#include "platform/form.h"
+#include "platform/application/application.h"
+#include "platform/application/dialogs.h"
+#include "platform/core/errors.h"
+#include "platform/application/events.h"
+#include "platform/application/form.h"
 
 #include <QTest>
 

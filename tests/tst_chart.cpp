@@ -1,10 +1,10 @@
 // The bar chart: its series as a model, its drawing read back from pixels,
 // and its mouse handling, which must leave the view alone.
-#include "platform/barseries.h"
-#include "platform/chart.h"
-#include "platform/chartpainter.h"
-#include "platform/chartsettings.h"
-#include "platform/regionalsettings.h"
+#include "platform/chart/barseries.h"
+#include "platform/chart/chart.h"
+#include "platform/chart/chartpainter.h"
+#include "platform/chart/chartsettings.h"
+#include "platform/core/regionalsettings.h"
 
 #include <QImage>
 #include <QPainter>

@@ -5,8 +5,8 @@
 
 #include "support/simulatedprinters.h"
 
-#include "platform/application.h"
-#include "platform/qrlabel.h"
+#include "platform/application/application.h"
+#include "platform/report/qrband.h"
 
 #include <QTemporaryDir>
 
@@ -71,7 +71,7 @@ private slots:
     void nouveauEmptiesThePersonAndKeepsTheExamination()
     {
         const QString examination = Form1->EditEXAMEN->text();
-        const double keptIdeal = Form1->ValueIDEAL;
+        const double keptIdeal = Form1->Kept.ValueIDEAL;
         Form1->Image5Click(Form1->Image5);
         for (QLineEdit *field : {static_cast<QLineEdit *>(Form1->EditNOM), static_cast<QLineEdit *>(Form1->EditPRENOM),
                                  static_cast<QLineEdit *>(Form1->EditIDEAL), static_cast<QLineEdit *>(Form1->EditMINIMAL),
@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(Form1->EditACTUEL->text(), QStringLiteral("00,00"));
         QCOMPARE(Form1->RichEdit1->text(), QString());
         QCOMPARE(Form1->EditEXAMEN->text(), examination);
-        QCOMPARE(Form1->ValueIDEAL, keptIdeal);
+        QCOMPARE(Form1->Kept.ValueIDEAL, keptIdeal);
         QCOMPARE(QApplication::focusWidget(), Form1->EditNOM);
     }
 

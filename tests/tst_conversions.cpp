@@ -1,13 +1,13 @@
-// The conversions between texts and numbers, checked against the weights the
-// main window shows and against the edge cases of pasted texts.
-#include "platform/conversions.h"
-#include "platform/errors.h"
+// The conversions between texts and numbers: the forms a typed or pasted
+// text may take, the rounding steps, the general format and the display
+// formats of the chart.
+#include "platform/core/conversions.h"
+#include "platform/core/errors.h"
 
 #include <QTest>
 
 #include <cfloat>
 #include <charconv>
-#include <cmath>
 #include <functional>
 
 Q_DECLARE_METATYPE(long double)
@@ -52,48 +52,6 @@ QString numberFailure(const QString &text)
     return u'\'' + text + QStringLiteral("' n'est pas une valeur en virgule flottante correcte");
 }
 
-struct WeightTexts
-{
-    QString ideal, minimal, maximal, difference;
-};
-
-// The weight calculation's chain of conversions, with a comma as separator.
-WeightTexts calculate(const QString &heightText, const QString &weightText)
-{
-    const int h = textToInteger(heightText);
-    const double current = toDouble(textToNumber(weightText, comma));
-    WeightTexts texts;
-    texts.ideal = numberToText(static_cast<long double>(h * h) * 21.5L / 10000.0L, comma);
-    texts.minimal = numberToText(static_cast<long double>(h * h * 18) / 10000.0L, comma);
-    texts.maximal = numberToText(static_cast<long double>(h * h * 25) / 10000.0L, comma);
-    const double ideal = toDouble(textToNumber(texts.ideal, comma));
-    texts.difference = numberToText(static_cast<long double>(current) - ideal, comma);
-    return texts;
-}
-
-// numerator / 10^decimals written out with integer arithmetic alone.
-QString exactDecimal(long long numerator, int decimals)
-{
-    long long scale = 1;
-    for (int i = 0; i < decimals; ++i)
-        scale *= 10;
-    const QString sign = numerator < 0 ? QStringLiteral("-") : QString();
-    const long long magnitude = std::llabs(numerator);
-    QString fraction = QString::number(magnitude % scale).rightJustified(decimals, u'0');
-    while (fraction.endsWith(u'0'))
-        fraction.chop(1);
-    const QString whole = sign + QString::number(magnitude / scale);
-    return fraction.isEmpty() ? whole : whole + comma + fraction;
-}
-
-double nearestDouble(long long numerator, int decimals)
-{
-    const std::string text = std::to_string(numerator) + "e-" + std::to_string(decimals);
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
-
 } // namespace
 
 class TestConversions : public QObject
@@ -101,9 +59,6 @@ class TestConversions : public QObject
     Q_OBJECT
 
 private slots:
-    void weightCalculation_data();
-    void weightCalculation();
-    void referenceWeightsReadBackAsNearestDoubles();
     void textToIntegerAccepts_data();
     void textToIntegerAccepts();
     void textToIntegerRejects_data();
@@ -121,85 +76,6 @@ private slots:
     void groupedFormat_data();
     void groupedFormat();
 };
-
-void TestConversions::weightCalculation_data()
-{
-    QTest::addColumn<QString>("height");
-    QTest::addColumn<QString>("weight");
-    QTest::addColumn<QString>("ideal");
-    QTest::addColumn<QString>("minimal");
-    QTest::addColumn<QString>("maximal");
-    QTest::addColumn<QString>("difference");
-
-    const auto row = [](const char *name, const char *height, const char *weight, const char *ideal,
-                        const char *minimal, const char *maximal, const char *difference) {
-        QTest::newRow(name) << QString::fromUtf8(height) << QString::fromUtf8(weight)
-                            << QString::fromUtf8(ideal) << QString::fromUtf8(minimal)
-                            << QString::fromUtf8(maximal) << QString::fromUtf8(difference);
-    };
-    row("start-up presets", "175", "63,55", "65,84375", "55,125", "76,5625", "-2,29375");
-    row("empty fields preset", "000", "00,00", "0", "0", "0", "0");
-    row("tallest height, no product overflow", "999", "63,55", "2145,70215", "1796,4018",
-        "2495,0025", "-2082,15215");
-    row("smallest height stays positional", "1", "63,55", "0,00215", "0,0018", "0,0025",
-        "63,54785");
-    row("whole results have no separator", "100", "21,5", "21,5", "18", "25", "0");
-    row("160 cm", "160", "50", "55,04", "46,08", "64", "-5,04");
-    row("binary approximation at fifteenth digit", "180", "72,9", "69,66", "58,32", "81",
-        "3,24000000000001");
-    row("binary approximation below one", "175", "66,3", "65,84375", "55,125", "76,5625",
-        "0,456249999999997");
-    row("zero weight", "175", "00,00", "65,84375", "55,125", "76,5625", "-65,84375");
-    row("zero difference", "170", "62,135", "62,135", "52,02", "72,25", "0");
-    row("zero height keeps the weight", "0", "63,55", "0", "0", "0", "63,55");
-    row("weight with bare separator", "0", "63,", "0", "0", "0", "63");
-    row("tiny difference in exponent form", "000", ",00001", "0", "0", "0", "1E-5");
-    row("tiny negative difference", "1", "0,0021", "0,00215", "0,0018", "0,0025",
-        "-5,00000000000001E-5");
-    row("pasted height with leading blank", " 12", "00,00", "0,3096", "0,2592", "0,36",
-        "-0,3096");
-    row("pasted negative height", "-99", "00,00", "21,07215", "17,6418", "24,5025", "-21,07215");
-    row("pasted hexadecimal height", "$FF", "00,00", "139,80375", "117,045", "162,5625",
-        "-139,80375");
-    row("pasted weight in exponent form", "0", "1E300", "0", "0", "0", "1E300");
-    row("pasted weight below the doubles", "0", "1E-999", "0", "0", "0", "0");
-    row("weight of the separator alone", "0", ",", "0", "0", "0", "0");
-}
-
-void TestConversions::weightCalculation()
-{
-    QFETCH(QString, height);
-    QFETCH(QString, weight);
-    const WeightTexts texts = calculate(height, weight);
-    QTEST(texts.ideal, "ideal");
-    QTEST(texts.minimal, "minimal");
-    QTEST(texts.maximal, "maximal");
-    QTEST(texts.difference, "difference");
-}
-
-// Every height the field can hold: each reference text is the exact decimal
-// value of its formula, and reading it back gives the double nearest to it.
-void TestConversions::referenceWeightsReadBackAsNearestDoubles()
-{
-    struct Formula
-    {
-        long double factor;
-        long long numeratorPerSquare;
-        int decimals;
-    };
-    const Formula formulas[] = {{21.5L, 215, 5}, {18.0L, 18, 4}, {25.0L, 25, 4}};
-    for (int h = -99; h <= 999; ++h) {
-        for (const Formula &formula : formulas) {
-            const long double computed =
-                static_cast<long double>(h * h) * formula.factor / 10000.0L;
-            const long long numerator = static_cast<long long>(h) * h * formula.numeratorPerSquare;
-            const QString text = numberToText(computed, comma);
-            QCOMPARE(text, exactDecimal(numerator, formula.decimals));
-            QCOMPARE(exactly(toDouble(textToNumber(text, comma))),
-                     exactly(nearestDouble(numerator, formula.decimals)));
-        }
-    }
-}
 
 void TestConversions::textToIntegerAccepts_data()
 {

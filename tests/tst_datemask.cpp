@@ -1,4 +1,4 @@
-#include "platform/datemask.h"
+#include "platform/core/datemask.h"
 
 #include <QTest>
 

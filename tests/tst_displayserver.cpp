@@ -1,5 +1,5 @@
 // Which display server the program asks Qt for.
-#include "platform/displayserver.h"
+#include "platform/application/displayserver.h"
 
 #include <QTest>
 

@@ -7,9 +7,9 @@
 #include "support/printedpage.h"
 #include "support/simulatedprinters.h"
 
-#include "platform/application.h"
-#include "platform/errors.h"
-#include "platform/events.h"
+#include "platform/application/application.h"
+#include "platform/core/errors.h"
+#include "platform/application/events.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,5 +1,5 @@
-#include "platform/errors.h"
-#include "platform/jpegimage.h"
+#include "platform/core/errors.h"
+#include "platform/widgets/picture.h"
 
 #include <QFile>
 #include <QImage>

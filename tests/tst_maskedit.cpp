@@ -1,8 +1,8 @@
 #include "support/dialoganswerer.h"
 
-#include "platform/application.h"
-#include "platform/maskedit.h"
-#include "platform/regionalsettings.h"
+#include "platform/application/application.h"
+#include "platform/widgets/maskedit.h"
+#include "platform/core/regionalsettings.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -53,32 +53,23 @@ private slots:
     void opensWithThePresetPersonComputed()
     {
         QCOMPARE(results(), QStringList({"65,84375", "55,125", "76,5625", "-2,29375"}));
-        QCOMPARE(Form1->ValueTAILLE, 175);
-        QCOMPARE(Form1->ValueACTUEL, 63.55);
-        QCOMPARE(Form1->ValueIDEAL, 65.84375);
+        QCOMPARE(Form1->Kept.ValueTAILLE, 175);
+        QCOMPARE(Form1->Kept.ValueACTUEL, 63.55);
+        QCOMPARE(Form1->Kept.ValueIDEAL, 65.84375);
     }
 
+    // A few rows through the fields; the calculation's own suite holds the
+    // whole table.
     void workedExamples_data()
     {
         QTest::addColumn<QString>("height");
         QTest::addColumn<QString>("weight");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("preset") << "175" << "63,55" << QStringList{"65,84375", "55,125", "76,5625", "-2,29375"};
-        QTest::newRow("tallest") << "999" << "63,55" << QStringList{"2145,70215", "1796,4018", "2495,0025", "-2082,15215"};
-        QTest::newRow("one cm") << "1" << "63,55" << QStringList{"0,00215", "0,0018", "0,0025", "63,54785"};
         QTest::newRow("whole results") << "100" << "21,5" << QStringList{"21,5", "18", "25", "0"};
-        QTest::newRow("160 cm") << "160" << "50" << QStringList{"55,04", "46,08", "64", "-5,04"};
         QTest::newRow("base-2 difference") << "180" << "72,9" << QStringList{"69,66", "58,32", "81", "3,24000000000001"};
-        QTest::newRow("base-2 below one") << "175" << "66,3" << QStringList{"65,84375", "55,125", "76,5625", "0,456249999999997"};
-        QTest::newRow("no weight") << "175" << "00,00" << QStringList{"65,84375", "55,125", "76,5625", "-65,84375"};
-        QTest::newRow("exponent form") << "000" << ",00001" << QStringList{"0", "0", "0", "1E-5"};
-        QTest::newRow("negative exponent form") << "1" << "0,0021" << QStringList{"0,00215", "0,0018", "0,0025", "-5,00000000000001E-5"};
-        QTest::newRow("zero difference") << "170" << "62,135" << QStringList{"62,135", "52,02", "72,25", "0"};
-        QTest::newRow("pasted negative height") << "-99" << "0" << QStringList{"21,07215", "17,6418", "24,5025", "-21,07215"};
         QTest::newRow("pasted hexadecimal height") << "$FF" << "0" << QStringList{"139,80375", "117,045", "162,5625", "-139,80375"};
         QTest::newRow("leading blank height") << " 12" << "63," << QStringList{"0,3096", "0,2592", "0,36", "62,6904"};
-        QTest::newRow("huge weight") << "0" << "1E300" << QStringList{"0", "0", "0", "1E300"};
-        QTest::newRow("tiny weight") << "0" << "1E-999" << QStringList{"0", "0", "0", "0"};
     }
 
     void workedExamples()
@@ -128,8 +119,8 @@ private slots:
         QCOMPARE(answer.seen().buttons, QStringList{"OK"});
         QCOMPARE(results(), before);
         QCOMPARE(Form1->RichEdit1->text(), summary);
-        QCOMPARE(Form1->ValueTAILLE, keptHeight);
-        QCOMPARE(Form1->ValueIDEAL, 65.84375);
+        QCOMPARE(Form1->Kept.ValueTAILLE, keptHeight);
+        QCOMPARE(Form1->Kept.ValueIDEAL, 65.84375);
     }
 
     void pointSeparatorPresetsStayNumbers()

@@ -1,8 +1,8 @@
 // The report elements as the renderer draws them, on a picture of 10 pixels
 // per millimetre: pictures unscaled and clipped to their frame, rectangles
 // outlined inside their box, text areas wrapped inside theirs.
-#include "platform/qrband.h"
-#include "platform/reportrenderer.h"
+#include "platform/report/qrband.h"
+#include "platform/report/reportrenderer.h"
 
 #include <QPainter>
 #include <QtTest>

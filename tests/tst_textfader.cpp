@@ -1,6 +1,6 @@
 // The fading line: its cycle stepped tick by tick as its timer would, the
 // intervals it asks for, and what its painting leaves over a plain ground.
-#include "platform/textfader.h"
+#include "platform/widgets/textfader.h"
 
 #include <QPainter>
 #include <QTest>

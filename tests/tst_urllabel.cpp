@@ -1,5 +1,5 @@
 // The links: what the desktop's opener may receive, and the hover look.
-#include "platform/urllabel.h"
+#include "platform/widgets/urllabel.h"
 
 #include <QTest>
 

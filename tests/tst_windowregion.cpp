@@ -1,5 +1,5 @@
 // The round-rectangle rule that shapes the two borderless windows.
-#include "platform/windowregion.h"
+#include "platform/application/windowregion.h"
 
 #include <QTest>
 

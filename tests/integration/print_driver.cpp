@@ -13,8 +13,8 @@
 #include "propos.h"
 #include "support/dialoganswerer.h"
 
-#include "platform/application.h"
-#include "platform/events.h"
+#include "platform/application/application.h"
+#include "platform/application/events.h"
 
 #include <QApplication>
 #include <QFileInfo>

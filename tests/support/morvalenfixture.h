@@ -6,8 +6,8 @@
 #include "principal.h"
 #include "propos.h"
 
-#include "platform/application.h"
-#include "platform/regionalsettings.h"
+#include "platform/application/application.h"
+#include "platform/core/regionalsettings.h"
 
 #include <QTest>
 #include <QTimer>

@@ -3,7 +3,7 @@
 // installed or not, one of them the default or none, with the papers the
 // default one offers, each print written as the next numbered PDF file of a
 // folder.
-#include "platform/printerdirectory.h"
+#include "platform/report/printers.h"
 
 #include <QList>
 #include <QPageLayout>
