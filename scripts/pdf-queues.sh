@@ -63,6 +63,7 @@ CacheDir $folder/cache
 AccessLog $folder/log/access_log
 ErrorLog $folder/log/error_log
 PageLog $folder/log/page_log
+Printcap $folder/state/printcap
 FileDevice Yes
 User $user
 Group $group
