@@ -34,6 +34,10 @@ pdf_queues_start() {
     # this folder.
     user=lp group=lp system_group=root
     chmod 711 "$folder"
+    if ! setpriv --reuid="$user" --regid="$group" --clear-groups test -x "$folder"; then
+      echo "FAIL: the print server's filters, run as $user, cannot reach $folder: give a TMPDIR that others may pass through" >&2
+      exit 1
+    fi
   else
     user=$(id -un) group=$(id -gn) system_group=$group
   fi

@@ -163,8 +163,11 @@ print_on() {
   pdf_queues_make_default "$1"
   request "print $pdf"
   [ "${reply[*]}" = written ] || fail "printing on $1: ${reply[*]:-nothing}"
-  [ -s "$pdf" ] || fail "$1 wrote no page"
-  check_sheet "$pdf" "$2"
+  if [ -s "$pdf" ]; then
+    check_sheet "$pdf" "$2"
+  else
+    fail "$1 wrote no page"
+  fi
 }
 
 print_on first "$a4"
