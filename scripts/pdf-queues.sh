@@ -1,6 +1,7 @@
 # Sourced by the print scenarios and tools: a CUPS scheduler of the script's
 # own, run as the current user from a temporary folder and reached only
-# through a socket there, with file-backed PDF queues on it. The machine's
+# through a socket there (as CUPS's own test suite runs it), with
+# file-backed PDF queues on it. The machine's
 # own print server, its configuration, queues, default printer and jobs are
 # never touched; the scheduler stops and its folder goes when the script ends.
 
@@ -42,6 +43,8 @@ pdf_queues_start() {
     user=$(id -un) group=$(id -gn) system_group=$group
   fi
 
+  # Only the socket reaches it: every request is let through there without
+  # authentication, lpadmin's included.
   cat >"$folder/conf/cupsd.conf" <<EOF
 Listen $folder/cups.sock
 LogLevel warn
@@ -58,6 +61,9 @@ DefaultAuthType None
   </Limit>
 </Policy>
 EOF
+  # Every file it writes in its own folder: its default places are the
+  # machine's print server's (/var/spool/cups, /run/cups and the printcap
+  # there, /var/log/cups).
   cat >"$folder/conf/cups-files.conf" <<EOF
 ServerRoot $folder/conf
 RequestRoot $folder/spool
