@@ -13,6 +13,8 @@ namespace {
 
 class FirstPaintExit : public QObject
 {
+    Q_OBJECT
+
 public:
     FirstPaintExit() : QObject(QCoreApplication::instance())
     {
@@ -94,3 +96,5 @@ void installFirstPaintExit()
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(installFirstPaintExit)
+
+#include "firstpaintexit.moc"

@@ -45,13 +45,13 @@ int main(int argc, char **argv)
     const auto settle = [] { QCoreApplication::processEvents(); };
     const auto writeSurname = [](const QString &surname) {
         return [surname] {
-            Form1->EditNOM->setText(surname);
+            Form1->EditNOM->changeText(surname);
             Form1->repaint();
         };
     };
     const auto withSurname = [settle](const QString &surname) {
         return [settle, surname] {
-            Form1->EditNOM->setText(surname);
+            Form1->EditNOM->changeText(surname);
             settle();
         };
     };

@@ -11,7 +11,8 @@ cd "$(dirname "$0")/.."
 build=build/bench
 runs=${1:-20}
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVALEN_BENCH=ON >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVALEN_BENCH=ON \
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build "$build" --target startup_morvalen startup_bare bench_startup bench_calculer bench_longname
 
 source tests/integration/support/xsession.sh

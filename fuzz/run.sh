@@ -12,7 +12,7 @@ seconds=${1:-60}
 build=build/fuzz
 targets=(texttointeger texttonumber numberroundtrip datemask)
 
-cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build "$build"
 
 failed=()

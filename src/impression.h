@@ -24,6 +24,8 @@
 
 class TQuickReportImage : public TQuickRep
 {
+    Q_OBJECT
+
 public:
     TQuickReportImage();
 

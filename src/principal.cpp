@@ -67,9 +67,9 @@ void TForm1::FormCreate(QObject *)
     setRoundRectRegion(0, 0, clientWidth, clientHeight, CornerEllipse, CornerEllipse);
     updateChartTitle();
     const FormatSettings &settings = RegionalSettings::current();
-    EditNAISSANCE->setText(QStringLiteral("12/09/1974").replace(u'/', settings.dateSeparator));
-    EditEXAMEN->setText(formatShortDate(QDate::currentDate(), settings));
-    EditACTUEL->setText(withDecimalSeparator(EditACTUEL->text()));
+    EditNAISSANCE->setDateText(QStringLiteral("12/09/1974").replace(u'/', settings.dateSeparator));
+    EditEXAMEN->setDateText(formatShortDate(QDate::currentDate(), settings));
+    EditACTUEL->changeText(withDecimalSeparator(EditACTUEL->text()));
 }
 
 void TForm1::Image10Click(QObject *)
@@ -77,16 +77,16 @@ void TForm1::Image10Click(QObject *)
     const QChar separator = RegionalSettings::current().decimalSeparator;
     // A zero given to an empty field stays, even when the run then fails.
     if (EditTAILLE->text().isEmpty())
-        EditTAILLE->setText(WeightCalculation::zeroHeightText());
+        EditTAILLE->changeText(WeightCalculation::zeroHeightText());
     if (EditACTUEL->text().isEmpty())
-        EditACTUEL->setText(WeightCalculation::zeroWeightText(separator));
+        EditACTUEL->changeText(WeightCalculation::zeroWeightText(separator));
     // A failing run throws before any result is written.
     const WeightTexts results =
         WeightCalculation::calculate(EditTAILLE->text(), EditACTUEL->text(), separator, Kept);
-    EditIDEAL->setText(results.ideal);
-    EditMINIMAL->setText(results.minimal);
-    EditMAXIMAL->setText(results.maximal);
-    EditDIFFERENCE->setText(results.difference);
+    EditIDEAL->changeText(results.ideal);
+    EditMINIMAL->changeText(results.minimal);
+    EditMAXIMAL->changeText(results.maximal);
+    EditDIFFERENCE->changeText(results.difference);
 
     refillChart();
     rebuildSummary();
@@ -94,16 +94,16 @@ void TForm1::Image10Click(QObject *)
 
 void TForm1::Image5Click(QObject *)
 {
-    EditNOM->setText(QString());
-    EditPRENOM->setText(QString());
-    EditNAISSANCE->setText(QString());
-    EditTAILLE->setText(WeightCalculation::zeroHeightText());
-    EditIDEAL->setText(QString());
-    EditACTUEL->setText(WeightCalculation::zeroWeightText(RegionalSettings::current().decimalSeparator));
-    EditMINIMAL->setText(QString());
-    EditMAXIMAL->setText(QString());
-    EditDIFFERENCE->setText(QString());
-    RichEdit1->setText(QString());
+    EditNOM->changeText(QString());
+    EditPRENOM->changeText(QString());
+    EditNAISSANCE->setDateText(QString());
+    EditTAILLE->changeText(WeightCalculation::zeroHeightText());
+    EditIDEAL->changeText(QString());
+    EditACTUEL->changeText(WeightCalculation::zeroWeightText(RegionalSettings::current().decimalSeparator));
+    EditMINIMAL->changeText(QString());
+    EditMAXIMAL->changeText(QString());
+    EditDIFFERENCE->changeText(QString());
+    RichEdit1->setExactText(QString());
     Series1->Clear();
     EditNOM->setFocus(Qt::OtherFocusReason);
 }
@@ -129,8 +129,8 @@ void TForm1::copyRecordIntoSheet()
     // In the sheet's order, top to bottom: the ideal weight before the current one.
     QuickReportImage->QRLabel2->setCaption(EditNOM->text());
     QuickReportImage->QRLabel3->setCaption(EditPRENOM->text());
-    QuickReportImage->QRLabel4->setCaption(EditNAISSANCE->text());
-    QuickReportImage->QRLabel5->setCaption(EditEXAMEN->text());
+    QuickReportImage->QRLabel4->setCaption(EditNAISSANCE->dateText());
+    QuickReportImage->QRLabel5->setCaption(EditEXAMEN->dateText());
     QuickReportImage->QRLabel6->setCaption(EditTAILLE->text());
     QuickReportImage->QRLabel7->setCaption(EditIDEAL->text());
     QuickReportImage->QRLabel8->setCaption(EditACTUEL->text());
@@ -209,11 +209,11 @@ void TForm1::refillChart()
 
 void TForm1::rebuildSummary()
 {
-    RichEdit1->setText(WeightCalculation::summary({
+    RichEdit1->setExactText(WeightCalculation::summary({
         .surname = EditNOM->text(),
         .firstName = EditPRENOM->text(),
-        .dateOfBirth = EditNAISSANCE->text(),
-        .examinationDate = EditEXAMEN->text(),
+        .dateOfBirth = EditNAISSANCE->dateText(),
+        .examinationDate = EditEXAMEN->dateText(),
         .height = EditTAILLE->text(),
         .currentWeight = EditACTUEL->text(),
         .idealWeight = EditIDEAL->text(),

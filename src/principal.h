@@ -32,6 +32,8 @@
 
 class TForm1 : public TForm, public Ui::TForm1
 {
+    Q_OBJECT
+
 public:
     TForm1();
 

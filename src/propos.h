@@ -9,6 +9,8 @@
 
 class TProposForm : public TForm, public Ui::TProposForm
 {
+    Q_OBJECT
+
 public:
     TProposForm();
 

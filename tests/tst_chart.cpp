@@ -113,6 +113,8 @@ bool containsColour(const QImage &image, const QRect &area, QRgb colour)
 
 class Surface : public QWidget
 {
+    Q_OBJECT
+
 public:
     int wheels = 0;
     int presses = 0;

@@ -19,7 +19,7 @@ class TestCommands : public QObject
     std::unique_ptr<MorvalenFixture> program;
 
     // Counts "Nouveau" runs by what it leaves: the height reads "000".
-    void spoilHeight() { Form1->EditTAILLE->setText(QStringLiteral("42")); }
+    void spoilHeight() { Form1->EditTAILLE->changeText(QStringLiteral("42")); }
     bool nouveauRan() const { return Form1->EditTAILLE->text() == QStringLiteral("000"); }
 
     static QPoint centreOf(const QWidget *widget) { return widget->rect().center(); }
@@ -70,7 +70,7 @@ private slots:
 
     void nouveauEmptiesThePersonAndKeepsTheExamination()
     {
-        const QString examination = Form1->EditEXAMEN->text();
+        const QString examination = Form1->EditEXAMEN->dateText();
         const double keptIdeal = Form1->Kept.ValueIDEAL;
         Form1->Image5Click(Form1->Image5);
         for (QLineEdit *field : {static_cast<QLineEdit *>(Form1->EditNOM), static_cast<QLineEdit *>(Form1->EditPRENOM),
@@ -79,8 +79,8 @@ private slots:
             QVERIFY2(field->text().isEmpty(), qPrintable(field->objectName()));
         QCOMPARE(Form1->EditTAILLE->text(), QStringLiteral("000"));
         QCOMPARE(Form1->EditACTUEL->text(), QStringLiteral("00,00"));
-        QCOMPARE(Form1->RichEdit1->text(), QString());
-        QCOMPARE(Form1->EditEXAMEN->text(), examination);
+        QCOMPARE(Form1->RichEdit1->exactText(), QString());
+        QCOMPARE(Form1->EditEXAMEN->dateText(), examination);
         QCOMPARE(Form1->Kept.ValueIDEAL, keptIdeal);
         QCOMPARE(QApplication::focusWidget(), Form1->EditNOM);
     }
@@ -97,7 +97,7 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), Form1->EditEXAMEN);
         QVERIFY(nouveauRan());
         QVERIFY(Form1->EditNOM->text().isEmpty());
-        QCOMPARE(Form1->EditEXAMEN->text(), QStringLiteral("1 /  /    "));
+        QCOMPARE(Form1->EditEXAMEN->dateText(), QStringLiteral("1 /  /    "));
     }
 
     void nouveauPassesThroughAnUneditedDate()
@@ -108,7 +108,7 @@ private slots:
         QApplication::processEvents();
         QVERIFY(!answer.seen().shown);
         QCOMPARE(QApplication::focusWidget(), Form1->EditNOM);
-        QCOMPARE(Form1->EditNAISSANCE->text(), QStringLiteral("  /  /    "));
+        QCOMPARE(Form1->EditNAISSANCE->dateText(), QStringLiteral("  /  /    "));
         QCOMPARE(Form1->EditNAISSANCE->displayText(), QStringLiteral("__/__/____"));
     }
 
@@ -122,8 +122,8 @@ private slots:
         SimulatedPrinters printers(folder.path());
         QuickReportImage->setPrinters(printers);
         Form1->Image5Click(Form1->Image5);
-        Form1->EditNAISSANCE->setText(QStringLiteral("1/2/1998"));
-        Form1->EditTAILLE->setText(QStringLiteral("180"));
+        Form1->EditNAISSANCE->setDateText(QStringLiteral("1/2/1998"));
+        Form1->EditTAILLE->changeText(QStringLiteral("180"));
         DialogAnswerer answerer(answer);
         QTest::mouseClick(Form1->Image11, Qt::LeftButton, {}, centreOf(Form1->Image11));
         QCOMPARE(answerer.seen().text, QStringLiteral("Imprimer le contenu de la fiche en cours ?         "));
@@ -136,7 +136,7 @@ private slots:
             QuickReportImage->QRLabel8->Caption(),  QuickReportImage->QRLabel10->Caption(),
             QuickReportImage->QRLabel12->Caption(), QuickReportImage->QRLabel18->Caption()};
         if (yes)
-            QCOMPARE(captions, QStringList({"", "", " 1/ 2/1998", Form1->EditEXAMEN->text(), "180", "",
+            QCOMPARE(captions, QStringList({"", "", " 1/ 2/1998", Form1->EditEXAMEN->dateText(), "180", "",
                                             "00,00", "", "", ""}));
         else
             QCOMPARE(captions, QStringList(10, QStringLiteral("Nom")));
@@ -162,7 +162,7 @@ private slots:
 
     void nothingIsRecomputedAfterADialogCloses()
     {
-        Form1->EditTAILLE->setText(QStringLiteral("180"));
+        Form1->EditTAILLE->changeText(QStringLiteral("180"));
         DialogAnswerer answerer(QStringLiteral("&Non"));
         QTest::mouseClick(Form1->Image8, Qt::LeftButton, {}, centreOf(Form1->Image8));
         QVERIFY(answerer.seen().shown);

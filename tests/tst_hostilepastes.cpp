@@ -90,8 +90,8 @@ class TestHostilePastes : public QObject
 
     static void computesThePresetPersonAgain()
     {
-        Form1->EditTAILLE->setText(QStringLiteral("175"));
-        Form1->EditACTUEL->setText(QStringLiteral("63,55"));
+        Form1->EditTAILLE->changeText(QStringLiteral("175"));
+        Form1->EditACTUEL->changeText(QStringLiteral("63,55"));
         QCOMPARE(calculer(Form1->EditIDEAL), QStringLiteral("=65,84375"));
         QCOMPARE(Form1->EditDIFFERENCE->text(), QStringLiteral("-2,29375"));
     }
@@ -141,9 +141,9 @@ private slots:
             QCOMPARE(date->text().size(), 10);
         }
         computesThePresetPersonAgain();
-        QVERIFY(Form1->RichEdit1->text().contains(QStringLiteral("Prénom : ") + text + QStringLiteral("\r\n")));
-        Form1->EditNOM->setText(QStringLiteral("MARTIN"));
-        Form1->EditPRENOM->setText(QStringLiteral("Claire"));
+        QVERIFY(Form1->RichEdit1->exactText().contains(QStringLiteral("Prénom : ") + text + QStringLiteral("\r\n")));
+        Form1->EditNOM->changeText(QStringLiteral("MARTIN"));
+        Form1->EditPRENOM->changeText(QStringLiteral("Claire"));
     }
 };
 

@@ -20,6 +20,8 @@ const QString InvalidInput =
 // keeps the context menu requests that reach it.
 class Window : public QWidget
 {
+    Q_OBJECT
+
 public:
     Window()
     {
@@ -28,7 +30,7 @@ public:
         after = new QLineEdit(this);
         date->move(0, 30);
         after->move(0, 60);
-        date->setText(QStringLiteral("12/09/1974"));
+        date->setDateText(QStringLiteral("12/09/1974"));
     }
     QLineEdit *before;
     TMaskEdit *date;
@@ -43,6 +45,8 @@ protected:
 // came up: the box must follow the cursor's return.
 class CursorAtBox : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit CursorAtBox(TMaskEdit *field) : m_field(field) { qApp->installEventFilter(this); }
     bool inField = false;
@@ -89,6 +93,8 @@ private slots:
     void mouseEntryKeepsCursorUnderPointer();
     void contextMenuGoesToWindow();
     void separatorChangeShows();
+    void qlineEditWritesGoThroughTheMask_data();
+    void qlineEditWritesGoThroughTheMask();
 
 private:
     void activate(QWidget *widget);
@@ -167,7 +173,7 @@ void TestMaskEdit::typedDateReadsWithBlanks()
     tabIntoDate();
     QTest::keyClicks(m_window->date, QStringLiteral("5/3/1998"));
     QCOMPARE(m_window->date->displayText(), "5_/3_/1998");
-    QCOMPARE(m_window->date->text(), "5 /3 /1998");
+    QCOMPARE(m_window->date->dateText(), "5 /3 /1998");
     QTest::keyClick(m_window->date, Qt::Key_Tab);
     settle();
     QVERIFY(m_window->after->hasFocus());
@@ -336,11 +342,39 @@ void TestMaskEdit::contextMenuGoesToWindow()
 void TestMaskEdit::separatorChangeShows()
 {
     RegionalSettings::current().dateSeparator = u'.';
-    QCOMPARE(m_window->date->text(), "12.09.1974");
+    QCOMPARE(m_window->date->dateText(), "12.09.1974");
     QEvent change(QEvent::LocaleChange);
     QApplication::sendEvent(m_window->date, &change);
     QCoreApplication::processEvents();
     QCOMPARE(m_window->date->displayText(), "12.09.1974");
+}
+
+// QLineEdit's own ways in reach the field through a QLineEdit pointer too:
+// the mask fits what they write, as it fits the program's texts.
+void TestMaskEdit::qlineEditWritesGoThroughTheMask_data()
+{
+    QTest::addColumn<bool>("insert");  // else setText
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("read");
+
+    QTest::newRow("setText of a short date") << false << "1/2/1998" << "_1/_2/1998" << " 1/ 2/1998";
+    QTest::newRow("setText of nothing") << false << "" << "__/__/____" << "  /  /    ";
+    QTest::newRow("insert before the day") << true << "7" << "12/09/1974" << "12/09/1974";
+}
+
+void TestMaskEdit::qlineEditWritesGoThroughTheMask()
+{
+    QFETCH(bool, insert);
+    QFETCH(QString, text);
+    QLineEdit *field = m_window->date;
+    field->setCursorPosition(0);
+    if (insert)
+        field->insert(text);
+    else
+        field->setText(text);
+    QTEST(field->text(), "shown");
+    QTEST(m_window->date->dateText(), "read");
 }
 
 QTEST_MAIN(TestMaskEdit)

@@ -40,8 +40,8 @@ class TestPrincipal : public QObject
 
     void calculate(const QString &height, const QString &weight)
     {
-        Form1->EditTAILLE->setText(height);
-        Form1->EditACTUEL->setText(weight);
+        Form1->EditTAILLE->changeText(height);
+        Form1->EditACTUEL->changeText(weight);
         // As a click does: through the guard that reports failures.
         events::fire(Form1->Image10->OnClick, Form1->Image10);
     }
@@ -109,7 +109,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(int, keptHeight);
         const QStringList before = results();
-        const QString summary = Form1->RichEdit1->text();
+        const QString summary = Form1->RichEdit1->exactText();
         DialogAnswerer answer(QStringLiteral("OK"));
         calculate(height, weight);
         QVERIFY(answer.seen().shown);
@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(answer.seen().icon, QMessageBox::Critical);
         QCOMPARE(answer.seen().buttons, QStringList{"OK"});
         QCOMPARE(results(), before);
-        QCOMPARE(Form1->RichEdit1->text(), summary);
+        QCOMPARE(Form1->RichEdit1->exactText(), summary);
         QCOMPARE(Form1->Kept.ValueTAILLE, keptHeight);
         QCOMPARE(Form1->Kept.ValueIDEAL, 65.84375);
     }
@@ -161,7 +161,7 @@ private slots:
         auto *edit = Form1->findChild<TEdit *>(field);
         QVERIFY(edit);
         edit->setFocus();
-        edit->QLineEdit::setText(QString());
+        edit->changeText(QString());
         typeText(edit, typed);
         QCOMPARE(edit->text(), shown);
     }
@@ -190,7 +190,7 @@ private slots:
     void firstNameCapitalOnlyAtTheStart()
     {
         Form1->EditPRENOM->setFocus();
-        Form1->EditPRENOM->QLineEdit::setText(QStringLiteral("bc"));
+        Form1->EditPRENOM->changeText(QStringLiteral("bc"));
         Form1->EditPRENOM->setCursorPosition(0);
         QTest::keyClicks(Form1->EditPRENOM, QStringLiteral("a"));
         QCOMPARE(Form1->EditPRENOM->text(), QStringLiteral("Abc"));
@@ -253,8 +253,8 @@ private slots:
         QFETCH(QString, surname);
         QFETCH(QString, firstName);
         QFETCH(QString, title);
-        Form1->EditNOM->setText(surname);
-        Form1->EditPRENOM->setText(firstName);
+        Form1->EditNOM->changeText(surname);
+        Form1->EditPRENOM->changeText(firstName);
         QCOMPARE(Form1->Chart1->title().front(), title);
         QCOMPARE(Form1->Series1->Count(), 4);
     }
@@ -262,7 +262,7 @@ private slots:
     void typingTheSurnameRetitlesAfterEachLetter()
     {
         Form1->EditNOM->setFocus();
-        Form1->EditNOM->QLineEdit::setText(QString());
+        Form1->EditNOM->changeText(QString());
         typeText(Form1->EditNOM, QStringLiteral("le"));
         QCOMPARE(Form1->Chart1->title().front(), QStringLiteral("LE Claire"));
         QTest::keyClick(Form1->EditNOM, Qt::Key_Backspace);
@@ -271,8 +271,8 @@ private slots:
 
     void summaryOfThePresetPerson()
     {
-        const QString today = Form1->EditEXAMEN->text();
-        QCOMPARE(Form1->RichEdit1->text(),
+        const QString today = Form1->EditEXAMEN->dateText();
+        QCOMPARE(Form1->RichEdit1->exactText(),
                  QStringLiteral("Nom : MARTIN\r\nPrénom : Claire\r\nDate de naissance : 12/09/1974\r\n"
                                 "Date de l' examen : ") + today +
                      QStringLiteral("\r\nTaille : 175 cm\r\nPoids actuel : 63,55 kg\r\n"
@@ -286,7 +286,7 @@ private slots:
         QCOMPARE(Form1->Series1->Count(), 0);
         QCOMPARE(Form1->Chart1->title().front(), QStringLiteral(" "));
         calculate(Form1->EditTAILLE->text(), Form1->EditACTUEL->text());
-        const QStringList lines = Form1->RichEdit1->text().split(QStringLiteral("\r\n"));
+        const QStringList lines = Form1->RichEdit1->exactText().split(QStringLiteral("\r\n"));
         QCOMPARE(lines.size(), 10);
         QCOMPARE(lines[0], QStringLiteral("Nom : "));
         QCOMPARE(lines[1], QStringLiteral("Prénom : "));
@@ -307,13 +307,13 @@ private slots:
         QTest::mouseClick(Form1->Image9, Qt::LeftButton, {}, Form1->Image9->rect().center());
         QCOMPARE(answerer.seen().text, QStringLiteral("Copier la fiche vers le presse papiers ?         "));
         QCOMPARE(answerer.seen().text.size(), 49);
-        QCOMPARE(QApplication::clipboard()->text(), yes ? Form1->RichEdit1->text() : QStringLiteral("before"));
+        QCOMPARE(QApplication::clipboard()->text(), yes ? Form1->RichEdit1->exactText() : QStringLiteral("before"));
     }
 
     void copierCopiesTheLastCompleteSummaryNotTheFields()
     {
-        const QString summary = Form1->RichEdit1->text();
-        Form1->EditNOM->setText(QStringLiteral("AUTRE"));
+        const QString summary = Form1->RichEdit1->exactText();
+        Form1->EditNOM->changeText(QStringLiteral("AUTRE"));
         DialogAnswerer answerer(QStringLiteral("&Oui"));
         Form1->Image9Click(Form1->Image9);
         QCOMPARE(QApplication::clipboard()->text(), summary);

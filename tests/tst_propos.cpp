@@ -256,7 +256,7 @@ private slots:
 
     void aboutCommandShowsItAndHandsTheFocusBackWithoutRecomputing()
     {
-        Form1->EditTAILLE->setText(QStringLiteral("180"));
+        Form1->EditTAILLE->changeText(QStringLiteral("180"));
         const Showing seen = showAndDo([] { rightClick(OnCreditLine); },
                                        [] { events::fire(Form1->Image7->OnClick, Form1->Image7); });
         QVERIFY(seen.shownModally);

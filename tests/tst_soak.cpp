@@ -26,10 +26,10 @@ class TestSoak : public QObject
     static void oneRound(int round)
     {
         Form1->Image5Click(Form1->Image5);
-        Form1->EditNOM->setText(QStringLiteral("NOM%1").arg(round));
-        Form1->EditPRENOM->setText(QStringLiteral("Prénom %1").arg(round));
-        Form1->EditTAILLE->setText(QString::number(100 + round % 900));
-        Form1->EditACTUEL->setText(QStringLiteral("%1,5").arg(40 + round % 60));
+        Form1->EditNOM->changeText(QStringLiteral("NOM%1").arg(round));
+        Form1->EditPRENOM->changeText(QStringLiteral("Prénom %1").arg(round));
+        Form1->EditTAILLE->changeText(QString::number(100 + round % 900));
+        Form1->EditACTUEL->changeText(QStringLiteral("%1,5").arg(40 + round % 60));
         Form1->Image10Click(Form1->Image10);
         Form1->repaint();
     }

@@ -65,7 +65,7 @@ namespace {
 TForm *formOf(QObject *receiver)
 {
     auto *widget = qobject_cast<QWidget *>(receiver);
-    return widget ? dynamic_cast<TForm *>(widget->window()) : nullptr;
+    return widget ? qobject_cast<TForm *>(widget->window()) : nullptr;
 }
 } // namespace
 

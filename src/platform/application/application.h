@@ -12,6 +12,8 @@ class TForm;
 
 class TApplication : public QObject
 {
+    Q_OBJECT
+
 public:
     // Needs the QApplication to exist; sets the program-wide Application.
     TApplication();

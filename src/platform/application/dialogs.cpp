@@ -10,6 +10,8 @@
 namespace {
 class CentredMessageBox : public QMessageBox
 {
+    Q_OBJECT
+
 public:
     CentredMessageBox(Icon icon, const QString &caption, const QString &text,
                       StandardButtons buttons = NoButton)
@@ -50,3 +52,5 @@ void Dialogs::showError(const QString &caption, const QString &message)
     CentredMessageBox box(QMessageBox::Critical, caption, message, QMessageBox::Ok);
     runModal(box);
 }
+
+#include "dialogs.moc"

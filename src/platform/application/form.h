@@ -13,6 +13,8 @@ enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2 };
 
 class TForm : public QWidget
 {
+    Q_OBJECT
+
 public:
     TForm();
     ~TForm() override;

@@ -6,6 +6,8 @@
 
 class TPopupMenu : public QObject
 {
+    Q_OBJECT
+
 public:
     using QObject::QObject;
     TNotifyEvent OnPopup;

@@ -13,6 +13,8 @@ class PrinterDirectory;
 
 class TQuickRep : public TForm
 {
+    Q_OBJECT
+
 public:
     struct PageSettings
     {

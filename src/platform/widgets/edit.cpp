@@ -17,13 +17,27 @@ TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
     setMaxLength(std::numeric_limits<int>::max());
     setAcceptDrops(false);
     setDragEnabled(false);
-    connect(this, &QLineEdit::textChanged, this, [this] { events::fire(OnChange, this); });
+    connect(this, &QLineEdit::textChanged, this, &TEdit::textArrived);
+}
+
+// A text that arrives other than in capitals in upper-case mode is cased at
+// once, so OnChange only ever sees the cased text.
+void TEdit::textArrived(const QString &text)
+{
+    const QString wanted = cased(text);
+    if (wanted == text) {
+        events::fire(OnChange, this);
+        return;
+    }
+    const int cursor = cursorPosition();
+    setText(wanted);
+    setCursorPosition(cursor);
 }
 
 void TEdit::setUpperCase(bool upper)
 {
     m_upperCase = upper;
-    setText(text());
+    changeText(text());
 }
 
 void TEdit::setAutomaticDrag(bool automatic)
@@ -50,11 +64,11 @@ QString TEdit::cased(const QString &text) const
     return upper;
 }
 
-void TEdit::setText(const QString &text)
+void TEdit::changeText(const QString &text)
 {
     const QString wanted = cased(text);
-    if (wanted != QLineEdit::text())
-        QLineEdit::setText(wanted);
+    if (wanted != this->text())
+        setText(wanted);
 }
 
 void TEdit::insertLimited(const QString &text)
@@ -63,7 +77,7 @@ void TEdit::insertLimited(const QString &text)
         return;
     QString piece = cased(text);
     if (m_limit > 0) {
-        const qsizetype room = m_limit - (QLineEdit::text().size() - selectedText().size());
+        const qsizetype room = m_limit - (this->text().size() - selectedText().size());
         piece.truncate(std::max<qsizetype>(0, room));
         // Never keep half of a character written with two UTF-16 units.
         if (!piece.isEmpty() && piece.back().isHighSurrogate())

@@ -3,12 +3,16 @@
 // filter that sees every typed character before the field does, a character
 // limit that binds only what the user types or pastes, upper-case mode,
 // read-only without greying, and the automatic drag of the result fields.
+// In upper-case mode every way in ends in capitals, QLineEdit's own setText
+// and insert included.
 #include "platform/application/events.h"
 
 #include <QLineEdit>
 
 class TEdit : public QLineEdit
 {
+    Q_OBJECT
+
 public:
     explicit TEdit(QWidget *parent = nullptr);
 
@@ -25,8 +29,10 @@ public:
     void setAutomaticDrag(bool automatic);
     void setReadOnlyField(bool readOnly);
 
-    // Writes the whole text; writing the text already held changes nothing.
-    void setText(const QString &text);
+    // Changes the whole text, in capitals in upper-case mode. When that is
+    // the text already held nothing changes: no change event, and the
+    // cursor and the selection stay.
+    void changeText(const QString &text);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -35,6 +41,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void textArrived(const QString &text);
     void insertLimited(const QString &text);
     QString cased(const QString &text) const;
     bool startsAutomaticDrag(QMouseEvent *event);

@@ -10,6 +10,8 @@
 
 class TImage : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit TImage(QWidget *parent = nullptr);
 

@@ -6,6 +6,8 @@
 
 class TLabel3D : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit TLabel3D(QWidget *parent = nullptr);
 

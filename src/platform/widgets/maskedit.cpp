@@ -44,32 +44,41 @@ TMaskEdit::TMaskEdit(QWidget *parent) : QLineEdit(parent)
     setAcceptDrops(false);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     showMask();
+    connect(this, &QLineEdit::textChanged, this, &TMaskEdit::textArrived);
 }
 
-DateMask &TMaskEdit::mask() const
+DateMask &TMaskEdit::dateMask() const
 {
     m_mask.setSeparator(RegionalSettings::current().dateSeparator);
     return m_mask;
 }
 
-QString TMaskEdit::text() const
+QString TMaskEdit::dateText() const
 {
-    return mask().readText();
+    return dateMask().readText();
 }
 
-void TMaskEdit::setText(const QString &text)
+void TMaskEdit::setDateText(const QString &text)
 {
-    mask().write(text);
+    dateMask().write(text);
     showMask();
+}
+
+// Only the mask's own showing puts its shown text in the field; any other
+// text is a written one, which the mask fits.
+void TMaskEdit::textArrived(const QString &text)
+{
+    if (text != dateMask().shownText())
+        setDateText(text);
 }
 
 // The cursor's position is drawn selected, so that typing looks like the
 // overwriting it is; the caret stands at the start of that position.
 void TMaskEdit::showMask()
 {
-    const QString shown = mask().shownText();
-    if (displayText() != shown)
-        QLineEdit::setText(shown);
+    const QString shown = dateMask().shownText();
+    if (text() != shown)
+        setText(shown);
     const int anchor = m_mask.anchorPosition();
     const int caret = m_mask.cursorPosition();
     if (hasFocus() && anchor != caret)
@@ -84,34 +93,34 @@ void TMaskEdit::keyPressEvent(QKeyEvent *event)
     const bool control = event->modifiers() & Qt::ControlModifier;
     switch (event->key()) {
     case Qt::Key_Left:
-        mask().moveLeft(shift);
+        dateMask().moveLeft(shift);
         break;
     case Qt::Key_Right:
-        mask().moveRight(shift);
+        dateMask().moveRight(shift);
         break;
     case Qt::Key_Home:
-        mask().moveHome();
+        dateMask().moveHome();
         break;
     case Qt::Key_End:
-        mask().moveEnd();
+        dateMask().moveEnd();
         break;
     case Qt::Key_Up:
     case Qt::Key_Down:
         break;
     case Qt::Key_Backspace:
-        mask().backspace();
+        dateMask().backspace();
         break;
     case Qt::Key_Delete:
         if (shift)
-            toClipboard(mask().cut());
+            toClipboard(dateMask().cut());
         else
-            mask().deleteForward();
+            dateMask().deleteForward();
         break;
     case Qt::Key_Insert:
         if (control)
-            toClipboard(mask().copy());
+            toClipboard(dateMask().copy());
         else if (shift)
-            mask().paste(QGuiApplication::clipboard()->text());
+            dateMask().paste(QGuiApplication::clipboard()->text());
         break;
     default: {
         const QChar character = typedCharacter(*event);
@@ -131,16 +140,16 @@ void TMaskEdit::typeCharacter(QChar character)
 {
     switch (character.unicode()) {
     case CtrlC:
-        toClipboard(mask().copy());
+        toClipboard(dateMask().copy());
         break;
     case CtrlX:
-        toClipboard(mask().cut());
+        toClipboard(dateMask().cut());
         break;
     case CtrlV:
-        mask().paste(QGuiApplication::clipboard()->text());
+        dateMask().paste(QGuiApplication::clipboard()->text());
         break;
     case Escape:
-        mask().escape();
+        dateMask().escape();
         break;
     case Enter:
         confirm();
@@ -148,7 +157,7 @@ void TMaskEdit::typeCharacter(QChar character)
     case Backspace: // the Backspace key has done its work when it was pressed
         break;
     default:
-        if (!mask().typeCharacter(character))
+        if (!dateMask().typeCharacter(character))
             QApplication::beep();
     }
 }
@@ -159,7 +168,7 @@ void TMaskEdit::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
         const QPoint halfCharacter(fontMetrics().horizontalAdvance(u'0') / 2, 0);
-        mask().placeCursor(cursorPositionAt(event->position().toPoint() - halfCharacter));
+        dateMask().placeCursor(cursorPositionAt(event->position().toPoint() - halfCharacter));
         showMask();
     }
     event->accept();
@@ -185,7 +194,7 @@ void TMaskEdit::mouseReleaseEvent(QMouseEvent *event)
 void TMaskEdit::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
-    mask().enter(arrivalFor(event->reason()));
+    dateMask().enter(arrivalFor(event->reason()));
     showMask();
 }
 
@@ -196,7 +205,7 @@ void TMaskEdit::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
     const QWidget *next = QApplication::focusWidget();
-    if (next && next != this && next->window() == window() && mask().leave())
+    if (next && next != this && next->window() == window() && dateMask().leave())
         QMetaObject::invokeMethod(this, &TMaskEdit::returnAfterFailedCheck, Qt::QueuedConnection);
     showMask();
 }
@@ -212,7 +221,7 @@ void TMaskEdit::returnAfterFailedCheck()
 
 void TMaskEdit::confirm()
 {
-    if (mask().confirm()) {
+    if (dateMask().confirm()) {
         showMask();
         reportInvalidInput();
     }

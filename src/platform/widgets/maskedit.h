@@ -13,12 +13,12 @@ class TMaskEdit : public QLineEdit
 public:
     explicit TMaskEdit(QWidget *parent = nullptr);
 
-    // The program's view of the text: a blank in each empty position. The
-    // shown text, "_" in each empty position, is displayText(). Both hide
-    // QLineEdit's own, which would bypass the mask.
-    QString text() const;
+    // The date as the program reads it: a blank in each empty position.
+    // QLineEdit's text() is what the field shows, "_" in each empty position.
+    QString dateText() const;
     // Fits the text to the mask; writing the shown text changes nothing.
-    void setText(const QString &text);
+    // QLineEdit's own ways in, setText and insert, come here too.
+    void setDateText(const QString &text);
     bool isEdited() const { return m_mask.isEdited(); }
 
 protected:
@@ -33,7 +33,8 @@ protected:
 
 private:
     // The mask with the date separator in force right now.
-    DateMask &mask() const;
+    DateMask &dateMask() const;
+    void textArrived(const QString &text);
     void showMask();
     void typeCharacter(QChar character);
     void confirm();

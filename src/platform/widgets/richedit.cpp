@@ -14,7 +14,7 @@ TRichEdit::TRichEdit(QWidget *parent) : QTextEdit(parent)
     setTextInteractionFlags(Qt::TextSelectableByKeyboard);
 }
 
-void TRichEdit::setText(const QString &text)
+void TRichEdit::setExactText(const QString &text)
 {
     m_text = text;
     setPlainText(text);

@@ -5,11 +5,15 @@
 
 class TRichEdit : public QTextEdit
 {
+    Q_OBJECT
+
 public:
     explicit TRichEdit(QWidget *parent = nullptr);
 
-    void setText(const QString &text);
-    const QString &text() const { return m_text; }
+    // The text exactly as given, its line ends included, whatever the
+    // document makes of them.
+    void setExactText(const QString &text);
+    const QString &exactText() const { return m_text; }
     void SelectAll();
     // Puts the selection on the clipboard as plain text; an empty selection
     // leaves the clipboard as it is.

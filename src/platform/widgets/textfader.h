@@ -12,6 +12,8 @@ class QTimer;
 
 class TTextFader : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit TTextFader(QWidget *parent = nullptr);
 

@@ -6,6 +6,8 @@
 
 class TAsUrlLabel : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit TAsUrlLabel(QWidget *parent = nullptr);
 
