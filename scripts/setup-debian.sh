@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs, where missing, the Debian 12 packages that building, running and
-# testing Morvalen need. Run as root (or through sudo).
+# testing Morvalen need. Installing needs root (or sudo); when nothing is
+# missing it runs as any user.
 set -euo pipefail
 
 packages=(

@@ -4,8 +4,10 @@
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/support/xsession.sh"
+needs xprop
 start_xserver
 shot=$(mktemp --suffix=.png)
+on_exit rm -f "$shot"
 
 start_program "$program" LC_ALL=fr_FR.UTF-8
 main=$(wait_window "$MAIN_TITLE")

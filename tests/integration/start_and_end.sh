@@ -11,6 +11,7 @@ close_request="$(dirname "$program")/morvalen_close_request"
 source "$(dirname "$0")/support/xsession.sh"
 start_xserver
 log=$(mktemp)
+on_exit rm -f "$log"
 PROGRAM_LOG=$log
 
 QUIT_QUESTION='^Confirmation$'
@@ -42,7 +43,7 @@ open_date_error_box() {
 # A text on the clipboard that the program must leave there: had it copied
 # its summary, the clipboard would be gone with the program.
 keep_on_clipboard() {
-  printf '%s' "$1" | xclip -selection clipboard
+  printf '%s' "$1" | xclip -selection clipboard >/dev/null 2>&1
 }
 expect_clipboard() {
   local now
@@ -81,6 +82,7 @@ done
 # Qt's options are no options of the program's: the title, the size, the
 # look and the platform stay.
 sheet=$(mktemp --suffix=.qss)
+on_exit rm -f "$sheet"
 echo '* { background-color: rgb(255, 0, 0); }' >"$sheet"
 "$program" -qwindowtitle Autre -qwindowgeometry 200x100+0+0 -stylesheet "$sheet" -platform offscreen \
   >"$log" 2>&1 &
@@ -90,6 +92,7 @@ eval "$(xdotool getwindowgeometry --shell "$main")"
 [ "$WIDTH" -eq 639 ] && [ "$HEIGHT" -eq 478 ] || fail "size ${WIDTH}x${HEIGHT} with -qwindowgeometry"
 [ "$X" -eq $(((SCREEN_WIDTH - WIDTH) / 2)) ] || fail "placed at $X,$Y with -qwindowgeometry"
 shot=$(mktemp --suffix=.png)
+on_exit rm -f "$shot"
 screenshot "$shot"
 [ "$(pixel_at "$shot" $((X + 636)) $((Y + 240)))" = "srgb(255,255,255)" ] || fail "-stylesheet changed the look"
 "$close_request" "$main"
@@ -100,6 +103,7 @@ expect_exit 0
 # the one tried. The session's runtime folder is there, as in any session,
 # but holds no Wayland display.
 runtime=$(mktemp -d)
+on_exit rm -rf "$runtime"
 no_display() {
   local code=0
   env "$@" WAYLAND_DISPLAY=wayland-morvalen XDG_RUNTIME_DIR="$runtime" "$program" >"$log" 2>&1 || code=$?
