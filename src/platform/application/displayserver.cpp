@@ -22,14 +22,15 @@ void chooseDisplayServer()
 
 namespace {
 // What Qt reports while it opens the display waits: only a failure decides
-// whether it is said at all.
+// whether it is said at all. Copied, since a platform plugin that failed to
+// open its display may be gone by the time the messages are passed on.
 struct HeldMessage
 {
     QtMsgType type;
-    const char *file;
+    QByteArray file;
     int line;
-    const char *function;
-    const char *category;
+    QByteArray function;
+    QByteArray category;
     QString text;
 };
 
@@ -62,9 +63,11 @@ std::unique_ptr<QApplication> openDisplay(char *programName)
     auto application = std::make_unique<QApplication>(argumentCount, arguments);
     qInstallMessageHandler(formerHandler);
     heldMessages = nullptr;
+    const auto given = [](const QByteArray &piece) { return piece.isNull() ? nullptr : piece.constData(); };
     for (const HeldMessage &message : held)
         formerHandler(message.type,
-                      QMessageLogContext(message.file, message.line, message.function, message.category),
+                      QMessageLogContext(given(message.file), message.line, given(message.function),
+                                         given(message.category)),
                       message.text);
     return application;
 }
