@@ -24,7 +24,7 @@ source tests/integration/support/xsession.sh
 start_xserver
 # A session's own runtime directory, as a desktop gives one.
 runtime=$(mktemp -d)
-trap 'stop_session; rm -rf "$runtime"' EXIT
+on_exit rm -rf "$runtime"
 session() { env LC_ALL=fr_FR.UTF-8 XDG_RUNTIME_DIR="$runtime" "$@"; }
 
 bin=$build/bench

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs, where missing, the Debian 12 packages that building, running and
-# testing Morvalen need. Run as root (or through sudo).
+# testing Morvalen need. Installing needs root (or sudo); when nothing is
+# missing it runs as any user.
 set -euo pipefail
 
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev
-  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libjpeg62-turbo-dev
+  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libjpeg62-turbo-dev libxcb1-dev libx11-dev
   fonts-liberation2 fonts-urw-base35 fontconfig
   qt6-wayland weston
   xvfb xauth xdotool xclip x11-utils imagemagick valgrind

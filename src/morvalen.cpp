@@ -1,25 +1,18 @@
 // The whole life of the process: the application object, its title, the
 // three windows in their order, the message loop, and the release.
-#include "impression.h"
-#include "principal.h"
-#include "propos.h"
+#include "startup.h"
 
 #include "platform/application/application.h"
 #include "platform/application/displayserver.h"
 #include "platform/core/errors.h"
 
-#include <QApplication>
-
-int main(int argc, char **argv)
+int main(int, char **argv)
 {
     chooseDisplayServer();
-    QApplication platform(argc, argv);
+    const auto platform = openDisplay(argv[0]);
     TApplication application;
     try {
-        Application->Title = QStringLiteral("MORVALEN ( Version 2.0 )");
-        Application->CreateForm(Form1);
-        Application->CreateForm(QuickReportImage);
-        Application->CreateForm(ProposForm);
+        createProgramWindows();
         Application->Run();
     } catch (const Exception &failure) {
         return showStartupFailure(failure);

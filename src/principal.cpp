@@ -120,6 +120,12 @@ void TForm1::Image11Click(QObject *)
 {
     if (!Dialogs::confirm(QStringLiteral("Imprimer le contenu de la fiche en cours ?         ")))
         return;
+    copyRecordIntoSheet();
+    QuickReportImage->Print();
+}
+
+void TForm1::copyRecordIntoSheet()
+{
     // In the sheet's order, top to bottom: the ideal weight before the current one.
     QuickReportImage->QRLabel2->setCaption(EditNOM->text());
     QuickReportImage->QRLabel3->setCaption(EditPRENOM->text());
@@ -131,7 +137,6 @@ void TForm1::Image11Click(QObject *)
     QuickReportImage->QRLabel10->setCaption(EditMINIMAL->text());
     QuickReportImage->QRLabel12->setCaption(EditMAXIMAL->text());
     QuickReportImage->QRLabel18->setCaption(EditDIFFERENCE->text());
-    QuickReportImage->Print();
 }
 
 void TForm1::Image7Click(QObject *)

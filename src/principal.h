@@ -42,6 +42,9 @@ public:
     void Image5Click(QObject *Sender);   // "Nouveau"
     void Image9Click(QObject *Sender);   // "Copier"
     void Image11Click(QObject *Sender);  // "Imprimer"
+    // The ten field texts into the print sheet's value labels, unchanged,
+    // as "Imprimer" does after a yes.
+    void copyRecordIntoSheet();
     void Image7Click(QObject *Sender);   // "A propos"
     void PopupMenu1Popup(QObject *Sender);  // "Quitter", and the right click
     void EditNOMChange(QObject *Sender);

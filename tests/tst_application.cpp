@@ -10,6 +10,8 @@
 
 #include <QTest>
 
+#include <csignal>
+
 namespace {
 QStringList journal;
 
@@ -52,6 +54,13 @@ class TestApplication : public QObject
 
 private slots:
     void init() { journal.clear(); }
+    // A terminate request stops every later event loop of the process;
+    // running the main loop once takes it back.
+    void cleanup()
+    {
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
 
     void windowsAreReachableWhileBuiltAndReleasedLastFirst()
     {
@@ -139,6 +148,24 @@ private slots:
     {
         TApplication application;
         QTimer::singleShot(0, &application, [&] { application.Terminate(); });
+        QCOMPARE(Dialogs::confirm(QStringLiteral("Question ?")), false);
+        QVERIFY(application.Terminated());
+    }
+
+    void theSessionsEndEndsAnOpenQuestionAsNo_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGHUP") << SIGHUP;
+    }
+
+    // The signal comes while the question's own loop runs, as it does when
+    // the session ends under an open question.
+    void theSessionsEndEndsAnOpenQuestionAsNo()
+    {
+        QFETCH(int, signal);
+        TApplication application;
+        QTimer::singleShot(0, [signal] { std::raise(signal); });
         QCOMPARE(Dialogs::confirm(QStringLiteral("Question ?")), false);
         QVERIFY(application.Terminated());
     }

@@ -8,7 +8,11 @@
 #include "platform/application/application.h"
 #include "platform/report/qrband.h"
 
+#include <QClipboard>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
 
 #include <QTest>
 
@@ -85,19 +89,39 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Form1->EditNOM);
     }
 
+    // After a first "Nouveau", each row's keys go to the field holding the
+    // focus; the second "Nouveau" then moves the cursor out of the date.
+    void nouveauChecksAnEditedDateItLeaves_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("examination typed in") << "EditEXAMEN"
+            << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_1} << "1_/__/____";
+        QTest::newRow("birth typed in, then emptied") << "EditNAISSANCE"
+            << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_1, Qt::Key_Home, Qt::Key_Delete}
+            << "__/__/____";
+    }
+
     void nouveauChecksAnEditedDateItLeaves()
     {
-        Form1->EditEXAMEN->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(Form1->EditEXAMEN, Qt::Key_1);
+        QFETCH(QString, field);
+        QFETCH(QList<int>, keys);
+        auto *date = Form1->findChild<TMaskEdit *>(field);
+        QTest::mouseClick(Form1->Image5, Qt::LeftButton, {}, centreOf(Form1->Image5));
+        for (int key : keys)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(QApplication::focusWidget(), date);
+        Form1->EditNOM->changeText(QStringLiteral("DURAND"));
         DialogAnswerer answer(QStringLiteral("OK"));
         QTest::mouseClick(Form1->Image5, Qt::LeftButton, {}, centreOf(Form1->Image5));
         QTRY_VERIFY(answer.seen().shown);
         QCOMPARE(answer.seen().text,
                  QStringLiteral("Valeur d'entrée incorrecte. Utiliser Echap pour abandonner les modifications."));
-        QTRY_COMPARE(QApplication::focusWidget(), Form1->EditEXAMEN);
-        QVERIFY(nouveauRan());
+        QTRY_COMPARE(QApplication::focusWidget(), date);
         QVERIFY(Form1->EditNOM->text().isEmpty());
-        QCOMPARE(Form1->EditEXAMEN->dateText(), QStringLiteral("1 /  /    "));
+        QTEST(date->displayText(), "shown");
+        QVERIFY(date->isEdited());
     }
 
     void nouveauPassesThroughAnUneditedDate()
@@ -160,6 +184,54 @@ private slots:
         QCOMPARE(Application->Terminated(), yes);
     }
 
+    // Each dialog the main window can have open, as the user opens it.
+    void closingTheMainWindowEndsTheOpenDialog_data()
+    {
+        QTest::addColumn<std::function<void()>>("open");
+        QTest::newRow("quit question") << std::function<void()>([] {
+            events::fire(Form1->Image8->OnClick, Form1->Image8);
+        });
+        QTest::newRow("copy question") << std::function<void()>([] {
+            events::fire(Form1->Image9->OnClick, Form1->Image9);
+        });
+        QTest::newRow("about box") << std::function<void()>([] {
+            events::fire(Form1->Image7->OnClick, Form1->Image7);
+        });
+        QTest::newRow("date error box") << std::function<void()>([] {
+            Form1->EditNAISSANCE->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(Form1->EditNAISSANCE, Qt::Key_1);
+            QTest::keyClick(Form1->EditNAISSANCE, Qt::Key_Tab);
+            QCoreApplication::processEvents();
+        });
+    }
+
+    // The close request reaches the main window from inside the dialog's
+    // loop: the dialog ends as a no, nothing is copied, and the program
+    // ends.
+    void closingTheMainWindowEndsTheOpenDialog()
+    {
+        QFETCH(std::function<void()>, open);
+        QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
+        bool dialogWasOpen = false;
+        QTimer poll;
+        poll.setInterval(0);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (!QApplication::activeModalWidget())
+                return;
+            poll.stop();
+            dialogWasOpen = true;
+            QCloseEvent request;
+            QApplication::sendEvent(Form1->windowHandle(), &request);
+        });
+        poll.start();
+        open();
+        QVERIFY(dialogWasOpen);
+        QVERIFY(Application->Terminated());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QVERIFY(!ProposForm->isVisible());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("avant"));
+    }
+
     void nothingIsRecomputedAfterADialogCloses()
     {
         Form1->EditTAILLE->changeText(QStringLiteral("180"));
@@ -175,7 +247,7 @@ private slots:
         QTest::addColumn<QString>("component");
         for (const char *name : {"Image1", "Label3D4", "Label21", "Image6", "Image9", "Label28", "Label2",
                                  "Label13", "Label1", "AsUrlLabel2", "Chart1", "EditNOM", "EditIDEAL",
-                                 "EditNAISSANCE"})
+                                 "EditPRENOM", "EditNAISSANCE"})
             QTest::newRow(name) << name;
     }
 
@@ -190,6 +262,32 @@ private slots:
         QCOMPARE(answerer.seen().text.size(), 54);
         QVERIFY(!Application->Terminated());
         QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        QCOMPARE(Form1->focusWidget(), Form1->Chart1);
+    }
+
+    // Typing after the question puts nothing into the field that was clicked.
+    void aRightClickOnAFieldLeavesTheFocusOnTheChart()
+    {
+        DialogAnswerer answerer{QString()};
+        rightClick(Form1->EditPRENOM, centreOf(Form1->EditPRENOM));
+        QVERIFY(answerer.seen().shown);
+        QTRY_VERIFY(Form1->isActiveWindow());
+        QTest::keyClick(Form1->focusWidget(), 'z');
+        QCOMPARE(Form1->EditPRENOM->text(), QStringLiteral("Claire"));
+    }
+
+    // The cursor never leaves the unfinished date, so nothing checks it: the
+    // question comes up alone.
+    void aRightClickOnAnotherFieldLeavesAnUnfinishedDateUnchecked()
+    {
+        Form1->EditNAISSANCE->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Form1->EditNAISSANCE, Qt::Key_1);
+        EveryBoxAnswerer answerer;
+        rightClick(Form1->EditNOM, centreOf(Form1->EditNOM));
+        QCoreApplication::processEvents();
+        QCOMPARE(answerer.texts(), QStringList{QStringLiteral("Voulez-vous vraiment quitter le programme ?           ")});
+        QCOMPARE(Form1->focusWidget(), Form1->EditNAISSANCE);
+        QCOMPARE(Form1->EditNAISSANCE->displayText(), QStringLiteral("1_/__/____"));
     }
 
     void theContextMenuKeyAsksTheQuitQuestion()

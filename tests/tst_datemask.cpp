@@ -128,8 +128,12 @@ void TestDateMask::writing_data()
     QTest::newRow("another text clears edited and is the text at entry")
         << "T5" << "01/01/2000" << false << "01/01/2000";
     QTest::newRow("the shown text changes nothing") << "T5" << "5_/__/____" << true << "12/09/1974";
-    QTest::newRow("the same date written otherwise clears edited")
+    QTest::newRow("a different date clears edited")
         << "TH>1>21998" << "1/2/1998" << false << "_1/_2/1998";
+    QTest::newRow("the shown date written otherwise changes nothing")
+        << "TD>1>21998" << "1/2/1998" << true << "12/09/1974";
+    QTest::newRow("the empty text over an emptied date changes nothing")
+        << "T1HD" << "" << true << "12/09/1974";
 }
 
 void TestDateMask::writing()

@@ -3,6 +3,7 @@
 // answers to a missing printer, a missing default and a print under way. The
 // printers are simulated; each "printer" writes a PDF that poppler reads back.
 #include "impression.h"
+#include "startup.h"
 #include "support/dialoganswerer.h"
 #include "support/printedpage.h"
 #include "support/simulatedprinters.h"
@@ -112,7 +113,7 @@ private slots:
     void init()
     {
         application = std::make_unique<TApplication>();
-        Application->Title = QStringLiteral("MORVALEN ( Version 2.0 )");
+        Application->Title = ApplicationTitle;
         Application->CreateForm(QuickReportImage);
         folder = std::make_unique<QTemporaryDir>();
         printers = std::make_unique<SimulatedPrinters>(folder->path());
@@ -361,13 +362,41 @@ private slots:
         QCOMPARE(PrintedPage::text(page.line(156.05, 162.14, 175.36)), QStringLiteral("cm"));
     }
 
-    void printGivesOneA4PortraitPageOnTheDefaultPrinter()
+    void printGivesOnePortraitPageOnThePrintersPaper_data()
     {
-        const PrintedPage page = printed(presetValues);
-        QCOMPARE(page.pageSizes.size(), 1);
-        QVERIFY(std::abs(page.pageSizes.first().width() - 210) < 0.5);
-        QVERIFY(std::abs(page.pageSizes.first().height() - 297) < 0.5);
-        QCOMPARE(page.title, QStringLiteral(" Aperçu avant impression"));
+        QTest::addColumn<QList<QPageSize>>("papers");
+        QTest::addColumn<QPageSize>("paperIn");
+        QTest::addColumn<QSizeF>("page");  // millimetres
+
+        const QPageSize a4(QPageSize::A4), letter(QPageSize::Letter), a5(QPageSize::A5);
+        QTest::newRow("A4 offered, another in") << QList{letter, a4} << letter << QSizeF(210, 297);
+        QTest::newRow("no A4, Letter in") << QList{letter, QPageSize(QPageSize::Legal)} << letter
+                                          << QSizeF(215.9, 279.4);
+        QTest::newRow("no A4, a smaller paper in") << QList{a5} << a5 << QSizeF(148, 210);
+    }
+
+    // A4 where the printer offers it, else the paper it has in, with the
+    // sheet laid out from the paper's top-left corner all the same: neither
+    // moved to the printer's margins nor fitted to the paper.
+    void printGivesOnePortraitPageOnThePrintersPaper()
+    {
+        QFETCH(QList<QPageSize>, papers);
+        QFETCH(QPageSize, paperIn);
+        QFETCH(QSizeF, page);
+        printers->papers = papers;
+        printers->paperIn = paperIn;
+        const PrintedPage printedPage = printed(presetValues);
+        QCOMPARE(printedPage.pageSizes.size(), 1);
+        const QSizeF size = printedPage.pageSizes.first();
+        QVERIFY2(std::abs(size.width() - page.width()) < 0.5 && std::abs(size.height() - page.height()) < 0.5,
+                 qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+        QCOMPARE(printedPage.title, QStringLiteral(" Aperçu avant impression"));
+        for (const auto &[caption, top] : {std::pair{"Nom", 41.49}, std::pair{"Taille", 162.14}}) {
+            const QList<PrintedWord> line = printedPage.line(62.92, top, 116);
+            QCOMPARE(PrintedPage::text(line), QString::fromUtf8(caption));
+            QVERIFY2(std::abs(line.first().box.left() - 62.92) <= tolerance,
+                     qPrintable(QString::number(line.first().box.left())));
+        }
 
         QCOMPARE(printers->jobs.size(), 1);
         const PrintJob &job = printers->jobs.first();

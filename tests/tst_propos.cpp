@@ -65,6 +65,9 @@ struct Showing
 {
     int result = mrNone;
     bool shownModally = false;
+    // A dialog of the main window, transient for it: the task bar then
+    // shows no entry of its own for the box.
+    bool dialogOfTheMainWindow = false;
     bool active = false;
     bool closedByAction = false;
     bool menuShown = false;
@@ -80,6 +83,9 @@ Showing showAndDo(const std::function<void()> &action, const std::function<void(
     QTimer::singleShot(0, ProposForm, [&] {
         seen.shownModally = ProposForm->isVisible()
                             && QApplication::activeModalWidget() == ProposForm;
+        seen.dialogOfTheMainWindow = ProposForm->windowType() == Qt::Dialog
+                                     && ProposForm->windowHandle()->transientParent()
+                                            == Form1->windowHandle();
         seen.place = ProposForm->pos();
         seen.active = QTest::qWaitForWindowActive(ProposForm);
         action();
@@ -260,10 +266,10 @@ private slots:
         const Showing seen = showAndDo([] { rightClick(OnCreditLine); },
                                        [] { events::fire(Form1->Image7->OnClick, Form1->Image7); });
         QVERIFY(seen.shownModally);
+        QVERIFY(seen.dialogOfTheMainWindow);
         QVERIFY(seen.active);
         QVERIFY(seen.closedByAction);
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
-        QCOMPARE(QApplication::activeWindow(), Form1);
+        QTRY_COMPARE(QApplication::activeWindow(), Form1);
         QCOMPARE(Form1->EditIDEAL->text(), QStringLiteral("65,84375"));
     }
 

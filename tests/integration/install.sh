@@ -3,9 +3,13 @@
 # freedesktop conventions expect them.
 set -euo pipefail
 program=$1
+here="$(dirname "$0")"
+source "$here/../../scripts/on-exit.sh"
+source "$here/support/needs.sh"
+needs desktop-file-validate identify
 build=$(dirname "$(dirname "$program")")
 prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+on_exit rm -rf "$prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 fail() { echo "FAIL: $*" >&2; exit 1; }
 [ -x "$prefix/bin/morvalen" ] || fail "no program in bin/"

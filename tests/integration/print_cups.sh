@@ -1,39 +1,33 @@
 #!/usr/bin/env bash
-# The print sheet through a real CUPS scheduler and a file-backed PDF queue,
-# by the program's own print path (morvalen_print_driver, built beside the
-# program): with no printer nothing is printed and nothing shown; with a
-# printer but no default the printer error reaches the error box and nothing
-# is printed; on the default printer one A4 portrait page comes out, named
-# " Aperçu avant impression", with the ten rows at their places; after the
-# default printer changes, the next print goes to the new one.
+# The print sheet through a real CUPS scheduler of the scenario's own (see
+# scripts/pdf-queues.sh) and file-backed PDF queues, by the program's own
+# print path (morvalen_print_driver, built beside the program): with no
+# printer nothing is printed and nothing shown; with a printer but no default
+# the printer error reaches the error box and nothing is printed; on the
+# default printer one A4 portrait page comes out, named " Aperçu avant
+# impression", with the ten rows at their places; after the default printer
+# changes, the next print goes to the new one; a queue that prints two copies
+# or turns pages to landscape of its own accord gives the same one upright
+# page; a printer without A4 prints on its own paper, the sheet laid out from
+# the paper's top-left corner.
 # Usage: print_cups.sh PATH_OF_MORVALEN
 set -euo pipefail
 
 program=$1
 driver="$(dirname "$program")/morvalen_print_driver"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# shellcheck source=support/needs.sh
+source "$here/support/needs.sh"
 # shellcheck source=../../scripts/pdf-queues.sh
 source "$here/../../scripts/pdf-queues.sh"
+needs cupsd lpadmin lpstat pdfinfo pdftotext
 
 work=$(mktemp -d)
-# The client's own default (lpoptions, environment) would hide the
-# scheduler's: the scenarios look at the scheduler's alone.
+on_exit rm -rf "$work"
+# The user's own default printer (lpoptions, environment) would hide the
+# server's: the scenarios look at the server's alone.
 export HOME=$work
 unset PRINTER LPDEST
-first_queue=morvalen_test_first_$$
-second_queue=morvalen_test_second_$$
-first_pdf=$work/first.pdf
-second_pdf=$work/second.pdf
-
-driver_pid=
-cleanup() {
-  if [ -n "$driver_pid" ]; then
-    kill "$driver_pid" 2>/dev/null || true
-  fi
-  pdf_queues_restore
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 failures=0
 fail() {
@@ -42,13 +36,16 @@ fail() {
 }
 
 pdf_queues_start
-foreign_queues=$(lpstat -e 2>/dev/null || true)
-foreign_default=$pdf_queues_former_default
 
+# The program shows the date of the day it started on; a run that crosses
+# midnight sees it dated either side.
+day_before=$(date +%d/%m/%Y)
 coproc DRIVER {
   exec env QT_QPA_PLATFORM=offscreen LC_ALL=fr_FR.UTF-8 "$driver" 2>"$work/driver.log"
 }
 driver_pid=$DRIVER_PID
+stop_driver() { kill "$driver_pid" 2>/dev/null || true; }
+on_exit stop_driver
 exec {to_driver}>&"${DRIVER[1]}" {from_driver}<&"${DRIVER[0]}"
 
 # request LINE: sends one request and gathers the answer lines before "done".
@@ -94,17 +91,24 @@ expect_text() {
   fi
 }
 
+# check_sheet PDF PAPER: one page of PAPER as pdfinfo names it ("595 x 842
+# pts (A4)"), upright, with the sheet laid out from its top-left corner.
 check_sheet() {
-  local pdf=$1 info title
+  local pdf=$1 paper=$2 info title
   info=$(pdfinfo "$pdf")
   grep -Eq '^Pages: +1$' <<<"$info" || fail "not one page: $(grep Pages <<<"$info")"
-  grep -Eq '^Page size: +595(\.[0-9]+)? x 842(\.[0-9]+)? pts \(A4\)$' <<<"$info" \
-    || fail "not A4 portrait: $(grep 'Page size' <<<"$info")"
+  grep -Eq "^Page size: +$paper\$" <<<"$info" \
+    || fail "not on $paper: $(grep 'Page size' <<<"$info")"
   grep -Eq '^Page rot: +0$' <<<"$info" || fail "the page is turned: $(grep 'Page rot' <<<"$info")"
   title=$(pdftotext -bbox "$pdf" - | sed -n 's:.*<title>\(.*\)</title>.*:\1:p')
   [ "$title" = " Aperçu avant impression" ] || fail "document name \"$title\""
 
   words=$(pdf_words "$pdf")
+  local today=$day_before day_after
+  day_after=$(date +%d/%m/%Y)
+  if [ "$day_after" != "$day_before" ] && grep -q " $day_after\$" <<<"$words"; then
+    today=$day_after
+  fi
   local caption_left=62.92 caption_width=53.18 value_left=134.88 unit_left=156.05
   local person_width=53.18 measure_width=17.20 unit_width=19.31
   # top, caption, value, unit
@@ -139,43 +143,51 @@ check_sheet() {
 }
 
 # No printer installed: nothing printed, nothing shown.
-if [ -z "$foreign_queues" ]; then
-  request "print"
-  [ ${#reply[@]} -eq 0 ] || fail "with no printer the program showed: ${reply[*]}"
-else
-  echo "SKIP no printer: the scheduler has other queues: $foreign_queues"
-fi
+request "print"
+[ ${#reply[@]} -eq 0 ] || fail "with no printer the program showed: ${reply[*]}"
 
 # A printer, but none is the default: the printer error in the error box.
-pdf_queues_add "$first_queue" "$first_pdf"
-if [ -z "$foreign_default" ]; then
-  request "print"
-  [ "${reply[*]}" = "shown MORVALEN ( Version 2.0 )|Aucune imprimante par défaut sélectionnée." ] \
-    || fail "with no default printer the program showed: ${reply[*]:-nothing}"
-  [ -z "$(lpstat -W all -o "$first_queue")" ] || fail "a job reached the queue with no default printer"
-  [ ! -e "$first_pdf" ] || fail "the queue wrote a file with no default printer"
-else
-  echo "SKIP no default printer: the scheduler's default is $foreign_default"
-fi
+pdf_queues_add first "$work/first.pdf"
+request "print"
+[ "${reply[*]}" = "shown MORVALEN ( Version 2.0 )|Aucune imprimante par défaut sélectionnée." ] \
+  || fail "with no default printer the program showed: ${reply[*]:-nothing}"
+[ -z "$(lpstat -W all -o first)" ] || fail "a job reached the queue with no default printer"
+[ ! -e "$work/first.pdf" ] || fail "the queue wrote a file with no default printer"
 
-# The default printer.
-pdf_queues_make_default "$first_queue"
-today=$(date +%d/%m/%Y)
-request "print $first_pdf"
-[ "${reply[*]}" = written ] || fail "printing on the default printer: ${reply[*]:-nothing}"
-[ -s "$first_pdf" ] || fail "the queue wrote no page"
-check_sheet "$first_pdf"
+a4='595(\.[0-9]+)? x 842(\.[0-9]+)? pts \(A4\)'
 
-# A new default printer takes the next print.
-# It prints two copies of its own accord: the sheet still comes out once.
-pdf_queues_add "$second_queue" "$second_pdf" -o copies-default=2
-pdf_queues_make_default "$second_queue"
-cp "$first_pdf" "$work/first-kept.pdf"
-request "print $second_pdf"
-[ "${reply[*]}" = written ] || fail "printing after the default changed: ${reply[*]:-nothing}"
-[ -s "$second_pdf" ] || fail "the queue wrote no page"
-check_sheet "$second_pdf"
-cmp -s "$first_pdf" "$work/first-kept.pdf" || fail "the former default printer printed again"
+# print_on QUEUE PAPER: the next print, with QUEUE made the default, comes
+# out of that queue on PAPER.
+print_on() {
+  local pdf=$work/$1.pdf
+  pdf_queues_make_default "$1"
+  request "print $pdf"
+  [ "${reply[*]}" = written ] || fail "printing on $1: ${reply[*]:-nothing}"
+  if [ -s "$pdf" ]; then
+    check_sheet "$pdf" "$2"
+  else
+    fail "$1 wrote no page"
+  fi
+}
+
+print_on first "$a4"
+
+# A new default printer takes the next print. This one prints two copies of
+# its own accord: the sheet still comes out once.
+pdf_queues_add second "$work/second.pdf" -o copies-default=2
+cp "$work/first.pdf" "$work/first-kept.pdf"
+print_on second "$a4"
+cmp -s "$work/first.pdf" "$work/first-kept.pdf" || fail "the former default printer printed again"
+
+# A queue that turns pages to landscape by default: the sheet stays upright.
+pdf_queues_add landscape "$work/landscape.pdf" -o orientation-requested-default=4
+print_on landscape "$a4"
+
+# A printer without A4 keeps its own paper, Letter, and the sheet starts at
+# its top-left corner all the same.
+sed -E '/^\*[A-Za-z]+ A4[./]/d' "$pdf_queues_model_file" >"$work/letter.ppd"
+pdf_queues_add_ppd letter "$work/letter.pdf" "$work/letter.ppd"
+print_on letter '612 x 792 pts \(letter\)'
 
 [ "$failures" -eq 0 ] || exit 1
 echo "print through CUPS: all checks passed"

@@ -1,15 +1,17 @@
 // Drives the program's real print path without a screen. It starts the
 // program as its main module does, without the message loop, and runs the
 // calculation of the first activation. Then, for each line "print [FILE]" on
-// standard input, it copies the main window's fields into the print sheet as
-// the print command does after a yes and prints through the sheet's Print(),
-// inside the application's guard. It answers each line on standard output:
-// "shown CAPTION|TEXT" for every message box the program showed (answered
-// with OK), with FILE "written" once the print queue has closed FILE after
-// writing it (or "unwritten" when nothing came), and last "done".
+// standard input, it copies the main window's fields into the print sheet by
+// the main window's own copy, as the print command does after a yes, and
+// prints through the sheet's Print(), inside the application's guard. It
+// answers each line on standard output: "shown CAPTION|TEXT" for every
+// message box the program showed (answered with OK), with FILE "written"
+// once the print queue has closed FILE after writing it (or "unwritten" when
+// nothing came), and last "done".
 #include "impression.h"
 #include "principal.h"
 #include "propos.h"
+#include "startup.h"
 #include "support/dialoganswerer.h"
 
 #include "platform/application/application.h"
@@ -30,24 +32,6 @@
 namespace {
 // Only against a scheduler that never writes: a page takes well under this.
 constexpr int hangGuardMilliseconds = 120000;
-
-void copyFieldsIntoSheet()
-{
-    const std::pair<QString, TQRLabel *> copies[] = {
-        {Form1->EditNOM->text(), QuickReportImage->QRLabel2},
-        {Form1->EditPRENOM->text(), QuickReportImage->QRLabel3},
-        {Form1->EditNAISSANCE->dateText(), QuickReportImage->QRLabel4},
-        {Form1->EditEXAMEN->dateText(), QuickReportImage->QRLabel5},
-        {Form1->EditTAILLE->text(), QuickReportImage->QRLabel6},
-        {Form1->EditIDEAL->text(), QuickReportImage->QRLabel7},
-        {Form1->EditACTUEL->text(), QuickReportImage->QRLabel8},
-        {Form1->EditMINIMAL->text(), QuickReportImage->QRLabel10},
-        {Form1->EditMAXIMAL->text(), QuickReportImage->QRLabel12},
-        {Form1->EditDIFFERENCE->text(), QuickReportImage->QRLabel18},
-    };
-    for (const auto &[text, label] : copies)
-        label->setCaption(text);
-}
 
 // Watches the folder of `file` for the queue closing it after writing; set
 // up before the print, so that the close cannot be missed.
@@ -95,7 +79,7 @@ void answer(const std::string &request)
     if (!file.isEmpty())
         watch.emplace(file);
 
-    copyFieldsIntoSheet();
+    Form1->copyRecordIntoSheet();
     {
         DialogAnswerer answerer(QStringLiteral("OK"));
         events::guarded([] { QuickReportImage->Print(); });
@@ -114,10 +98,7 @@ int main(int argc, char **argv)
 {
     QApplication platform(argc, argv);
     TApplication application;
-    Application->Title = QStringLiteral("MORVALEN ( Version 2.0 )");
-    Application->CreateForm(Form1);
-    Application->CreateForm(QuickReportImage);
-    Application->CreateForm(ProposForm);
+    createProgramWindows();
     events::guarded([] { Form1->Image10Click(Form1); });
 
     for (std::string request; std::getline(std::cin, request);) {

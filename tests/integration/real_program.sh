@@ -4,8 +4,10 @@
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/support/xsession.sh"
+needs xprop
 start_xserver
 shot=$(mktemp --suffix=.png)
+on_exit rm -f "$shot"
 
 start_program "$program" LC_ALL=fr_FR.UTF-8
 main=$(wait_window "$MAIN_TITLE")
@@ -32,6 +34,10 @@ grep -q "^Poids idéal : 65,84375 kg" <<<"$summary" || fail "summary at start-up
 # main window has the focus again.
 click_at "$main" 525 108
 box=$(wait_window '^ A propos$')
+# Transient for the main window, so that a task bar lists the program once.
+transient=$(xprop -id "$box" WM_TRANSIENT_FOR)
+[ "$transient" = "WM_TRANSIENT_FOR(WINDOW): window id # $(printf '0x%x' "$main")" ] \
+  || fail "about box: $transient"
 eval "$(xdotool getwindowgeometry --shell --prefix BOX_ "$box")"
 [ "$BOX_X" -eq $(((SCREEN_WIDTH - 402) / 2)) ] && [ "$BOX_Y" -eq $(((SCREEN_HEIGHT - 236) / 2)) ] \
   || fail "about box placed at $BOX_X,$BOX_Y"
@@ -44,6 +50,17 @@ expect_running
 click_at "$main" 40 160 3
 answer_confirmation Escape
 expect_running
+
+# A right click on a field leaves the keyboard focus on the chart: what is
+# typed after the question goes into no field.
+click_at "$main" 200 185 3
+answer_confirmation Escape
+xdotool type z
+click_at "$main" 359 108                        # "Calculer"
+click_at "$main" 414 108                        # "Copier"
+answer_confirmation Return
+summary=$(timeout 10 xclip -o -selection clipboard)
+grep -q $'^Prénom : Claire\r$' <<<"$summary" || fail "typed into the field after a right click: $summary"
 
 # "&Oui" ends it with exit code 0.
 click_at "$main" 450 300 3

@@ -7,6 +7,7 @@ program=$1
 source "$(dirname "$0")/support/xsession.sh"
 start_xserver
 actual=$(mktemp) expected=$(mktemp)
+on_exit rm -f "$actual" "$expected"
 
 # height weight ideal minimal maximal difference, with a comma.
 examples=(
@@ -16,8 +17,20 @@ examples=(
   "1 0,0021 0,00215 0,0018 0,0025 -5,00000000000001E-5"
 )
 
+# write_expected DATE: the summary of the example at hand, examined on DATE.
+write_expected() {
+  printf '%s\r\n' "Nom : MARTIN" "Prénom : Claire" "Date de naissance : 12/09/1974" \
+    "Date de l' examen : $1" "Taille : $height cm" "Poids actuel : $weight kg" \
+    "Poids idéal : $ideal kg" "Poids minimal : $minimal kg" "Poids maximal : $maximal kg" >"$expected"
+  printf '%s' "Poids différentiel : $difference kg" >>"$expected"
+}
+
 check_locale() {
   local locale=$1 separator=$2
+  # The program dates the examination on the day it starts: a run that
+  # crosses midnight sees it dated either side.
+  local day_before
+  day_before=$(date +%d/%m/%Y)
   start_program "$program" LC_ALL="$locale"
   local main
   main=$(wait_window "$MAIN_TITLE")
@@ -29,11 +42,10 @@ check_locale() {
     click_at "$main" 414 108                    # "Copier"
     answer_confirmation Return
     timeout 10 xclip -o -selection clipboard >"$actual"
-    printf '%s\r\n' "Nom : MARTIN" "Prénom : Claire" "Date de naissance : 12/09/1974" \
-      "Date de l' examen : $(date +%d/%m/%Y)" "Taille : $height cm" "Poids actuel : $weight kg" \
-      "Poids idéal : $ideal kg" "Poids minimal : $minimal kg" "Poids maximal : $maximal kg" \
-      | head -c -0 >"$expected"
-    printf '%s' "Poids différentiel : $difference kg" >>"$expected"
+    write_expected "$day_before"
+    if ! cmp -s "$actual" "$expected"; then
+      write_expected "$(date +%d/%m/%Y)"
+    fi
     cmp -s "$actual" "$expected" || {
       diff <(cat -A "$expected") <(cat -A "$actual") >&2 || true
       fail "summary for $height cm and $weight kg under $locale"

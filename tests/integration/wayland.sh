@@ -6,27 +6,19 @@
 # window's borderless size. Everything the scenario made goes at its end.
 set -euo pipefail
 program=$1
+here="$(dirname "$0")"
+source "$here/../../scripts/on-exit.sh"
+source "$here/support/needs.sh"
+needs weston weston-debug
 title='MORVALEN ( Version 2.0 )'
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
-command -v weston >/dev/null && command -v weston-debug >/dev/null \
-  || fail "weston is not installed (scripts/setup-debian.sh installs it)"
+stop() { kill "$1" 2>/dev/null && wait "$1" 2>/dev/null; }
 
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
+on_exit rm -rf "$runtime"
 socket=morvalen-$$
-WESTON_PID= PROGRAM_PID=
-finish() {
-  local code=$?
-  for pid in "$PROGRAM_PID" "$WESTON_PID"; do
-    [ -n "$pid" ] || continue
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-  rm -rf "$runtime"
-  exit "$code"
-}
-trap finish EXIT
 
 # The environment of a Wayland desktop without XWayland; env runs each
 # command in its own process, so that $! is that command's.
@@ -35,25 +27,27 @@ session=(env -u DISPLAY -u QT_QPA_PLATFORM -u WAYLAND_SOCKET XDG_RUNTIME_DIR="$r
 # --debug lets weston-debug read the scene graph.
 "${session[@]}" weston --backend=headless-backend.so --use-pixman --socket="$socket" --idle-time=0 \
   --debug --log="$runtime/weston.log" >/dev/null 2>&1 &
-WESTON_PID=$!
+weston=$!
+on_exit stop "$weston"
 for _ in $(seq 100); do
   [ -S "$runtime/$socket" ] && break
-  kill -0 "$WESTON_PID" 2>/dev/null || fail "weston ended: $(cat "$runtime/weston.log")"
+  kill -0 "$weston" 2>/dev/null || fail "weston ended: $(cat "$runtime/weston.log")"
   sleep 0.1
 done
 [ -S "$runtime/$socket" ] || fail "weston opened no socket"
 
 "${session[@]}" WAYLAND_DISPLAY="$socket" LC_ALL=fr_FR.UTF-8 "$program" \
   >"$runtime/program.out" 2>"$runtime/program.err" &
-PROGRAM_PID=$!
+morvalen=$!
+on_exit stop "$morvalen"
 
 # Weston shows a top-level surface only once it is mapped: its first buffer
 # committed after the compositor configured it.
 view=
 for _ in $(seq 100); do
-  kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended: $(cat "$runtime/program.err")"
+  kill -0 "$morvalen" 2>/dev/null || fail "the program ended: $(cat "$runtime/program.err")"
   scene=$("${session[@]}" WAYLAND_DISPLAY="$socket" weston-debug scene-graph 2>/dev/null || true)
-  view=$(grep -A1 -F "role xdg_toplevel, PID $PROGRAM_PID," <<<"$scene" || true)
+  view=$(grep -A1 -F "role xdg_toplevel, PID $morvalen," <<<"$scene" || true)
   [ -n "$view" ] && break
   sleep 0.1
 done
@@ -66,6 +60,6 @@ read -r x1 y1 x2 y2 < <(sed -n 's/.*position: (\(-\?[0-9]*\), \(-\?[0-9]*\)) -> 
 
 # It stays up, and said nothing on the way.
 sleep 0.5
-kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended: $(cat "$runtime/program.err")"
+kill -0 "$morvalen" 2>/dev/null || fail "the program ended: $(cat "$runtime/program.err")"
 [ ! -s "$runtime/program.err" ] || fail "the program wrote: $(cat "$runtime/program.err")"
 echo "PASS: the main window came up on Wayland without XWayland"

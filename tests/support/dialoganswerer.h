@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -62,6 +63,36 @@ private:
     QString m_button;
     QTimer m_timer;
     SeenDialog m_seen;
+};
+
+// Answers with Escape every message box that comes up while it lives, nested
+// ones included, and keeps their texts in the order they came.
+class EveryBoxAnswerer
+{
+public:
+    EveryBoxAnswerer()
+    {
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start();
+    }
+
+    const QStringList &texts() const { return m_texts; }
+
+private:
+    void poll()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box == m_answered)
+            return;
+        m_answered = box;
+        m_texts << box->text();
+        QTest::keyClick(box, Qt::Key_Escape);
+    }
+
+    QTimer m_timer;
+    QPointer<QMessageBox> m_answered;
+    QStringList m_texts;
 };
 
 // The three ways of answering a confirmation, as the rows of a table with

@@ -5,6 +5,7 @@
 #include "impression.h"
 #include "principal.h"
 #include "propos.h"
+#include "startup.h"
 
 #include "platform/application/application.h"
 #include "platform/core/regionalsettings.h"
@@ -30,10 +31,7 @@ public:
     {
         RegionalSettings::current() = settings;
         m_application = std::make_unique<TApplication>();
-        Application->Title = QStringLiteral("MORVALEN ( Version 2.0 )");
-        Application->CreateForm(Form1);
-        Application->CreateForm(QuickReportImage);
-        Application->CreateForm(ProposForm);
+        createProgramWindows();
         Form1->showFirstTime();
         activated = QTest::qWaitForWindowActive(Form1);
     }

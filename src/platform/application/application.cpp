@@ -1,9 +1,11 @@
 #include "platform/application/application.h"
 
+#include "platform/application/closerequest.h"
 #include "platform/application/dialogs.h"
 #include "platform/core/errors.h"
 #include "platform/application/events.h"
 #include "platform/application/form.h"
+#include "platform/application/sessionend.h"
 #include "platform/core/regionalsettings.h"
 
 #include <QApplication>
@@ -20,6 +22,8 @@ TApplication::TApplication()
     // The main window's close request ends the program itself (TForm).
     QApplication::setQuitOnLastWindowClosed(false);
     qApp->installEventFilter(this);
+    m_closeRequests = std::make_unique<CloseRequestFilter>();
+    m_sessionEnd = std::make_unique<SessionEnd>([this] { Terminate(); });
 }
 
 TApplication::~TApplication()

@@ -4,10 +4,13 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <new>
 #include <vector>
 
+class CloseRequestFilter;
 class Exception;
+class SessionEnd;
 class TForm;
 
 class TApplication : public QObject
@@ -32,6 +35,8 @@ public:
     // Shows the main window, centred and activated, and runs the loop until
     // Terminate().
     void Run();
+    // Ends every running loop: a modal showing open now ends as cancelled.
+    // Also made when the main window is closed and when the session ends.
     void Terminate();
     bool Terminated() const { return m_terminated; }
     TForm *MainForm() const { return m_mainForm; }
@@ -46,6 +51,8 @@ private:
     std::vector<TForm *> m_forms;
     TForm *m_mainForm = nullptr;
     bool m_terminated = false;
+    std::unique_ptr<CloseRequestFilter> m_closeRequests;
+    std::unique_ptr<SessionEnd> m_sessionEnd;
 };
 
 extern TApplication *Application;

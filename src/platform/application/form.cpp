@@ -10,10 +10,20 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QScreen>
+#include <QWindow>
+
+namespace {
+// The first window made is the program's main one; every later one is shown
+// over it, as its dialog.
+Qt::WindowType typeOfNextForm()
+{
+    return Application && Application->MainForm() ? Qt::Dialog : Qt::Window;
+}
+} // namespace
 
 // Every window of the program is borderless in the end; asking for it before
 // the components exist spares re-creating the window and re-polishing them.
-TForm::TForm() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {}
+TForm::TForm() : QWidget(nullptr, typeOfNextForm() | Qt::FramelessWindowHint) {}
 
 TForm::~TForm() = default;
 
@@ -60,11 +70,23 @@ void TForm::showFirstTime()
     activateWindow();
 }
 
+// Transient for the main window, as the questions are: the task bar keeps
+// one entry for the program, and the window stays above the main one.
+void TForm::standOverMainForm()
+{
+    const TForm *mainForm = Application ? Application->MainForm() : nullptr;
+    if (!mainForm || mainForm == this)
+        return;
+    create();
+    windowHandle()->setTransientParent(mainForm->windowHandle());
+}
+
 int TForm::ShowModal()
 {
     const ActivationReturn activation;
     m_modalResult = mrNone;
     setWindowModality(Qt::ApplicationModal);
+    standOverMainForm();
     showFirstTime();
     QEventLoop loop;
     m_modalLoop = &loop;

@@ -34,7 +34,8 @@ public:
     // Clips the window to a round rectangle (see windowregion.h).
     void setRoundRectRegion(int x1, int y1, int x2, int y2, int ellipseWidth, int ellipseHeight);
 
-    // Shown modally; returns the modal result when the window closes.
+    // Shown modally over the main window; returns the modal result when the
+    // window closes.
     int ShowModal();
     void Close();
 
@@ -50,6 +51,7 @@ protected:
 
 private:
     void centreOnScreen();
+    void standOverMainForm();
 
     bool m_placed = false;
     bool m_activated = false;

@@ -103,11 +103,15 @@ QString DateMask::readText() const
     return render(Empty, 0, Length);
 }
 
+// What counts is the content the text gives once fitted: the empty text
+// over a typed-in empty date, or "1/2/1998" over a shown "_1/_2/1998",
+// changes nothing, and the typed-in state stays.
 void DateMask::write(const QString &text)
 {
-    if (text == shownText())
+    const Cells cells = fitted(text);
+    if (cells == m_cells)
         return;
-    m_cells = fitted(text);
+    m_cells = cells;
     m_atEntry = m_cells;
     m_edited = false;
     placeCursor(0);

@@ -36,7 +36,7 @@ public:
     // A blank in every empty position, as the program reads the field.
     QString readText() const;
     // A text written by the program: fitted to the mask, never checked.
-    // Writing the text already shown changes nothing.
+    // A text that fits to what is shown changes nothing.
     void write(const QString &text);
 
     bool isEdited() const { return m_edited; }

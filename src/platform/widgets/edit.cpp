@@ -1,6 +1,7 @@
 #include "platform/widgets/edit.h"
 
 #include "platform/widgets/keycharacter.h"
+#include "platform/widgets/pointerfocus.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,6 +13,7 @@
 TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
 {
     setContextMenuPolicy(Qt::NoContextMenu);
+    takeFocusFromPressesOnly(*this);
     // QLineEdit would cut every text at 32767 characters; the limit that
     // binds the user is characterLimit().
     setMaxLength(std::numeric_limits<int>::max());
@@ -43,7 +45,6 @@ void TEdit::setUpperCase(bool upper)
 void TEdit::setAutomaticDrag(bool automatic)
 {
     m_automaticDrag = automatic;
-    setFocusPolicy(automatic ? Qt::TabFocus : Qt::StrongFocus);
 }
 
 void TEdit::setReadOnlyField(bool readOnly)
@@ -139,8 +140,12 @@ bool TEdit::startsAutomaticDrag(QMouseEvent *event)
 
 void TEdit::mousePressEvent(QMouseEvent *event)
 {
-    if (!startsAutomaticDrag(event))
-        QLineEdit::mousePressEvent(event);
+    if (startsAutomaticDrag(event))
+        return;
+    // The result fields never take the focus from the mouse.
+    if (!m_automaticDrag)
+        takeFocusFromPress(*this, *event);
+    QLineEdit::mousePressEvent(event);
 }
 
 void TEdit::mouseDoubleClickEvent(QMouseEvent *event)

@@ -3,6 +3,7 @@
 #include "platform/core/errors.h"
 #include "platform/application/events.h"
 #include "platform/widgets/keycharacter.h"
+#include "platform/widgets/pointerfocus.h"
 #include "platform/core/regionalsettings.h"
 
 #include <QApplication>
@@ -40,6 +41,7 @@ TMaskEdit::TMaskEdit(QWidget *parent) : QLineEdit(parent)
 {
     // No edit menu of the field's own: the request goes on to the window.
     setContextMenuPolicy(Qt::NoContextMenu);
+    takeFocusFromPressesOnly(*this);
     // Text comes in only through the mask's keys and its paste.
     setAcceptDrops(false);
     setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -166,6 +168,7 @@ void TMaskEdit::typeCharacter(QChar character)
 // character further left is the start of the character that was hit.
 void TMaskEdit::mousePressEvent(QMouseEvent *event)
 {
+    takeFocusFromPress(*this, *event);
     if (event->button() == Qt::LeftButton) {
         const QPoint halfCharacter(fontMetrics().horizontalAdvance(u'0') / 2, 0);
         dateMask().placeCursor(cursorPositionAt(event->position().toPoint() - halfCharacter));

@@ -1,18 +1,28 @@
 # Helpers for driving the real program under a private X server with xdotool.
 # Sourced by the integration scenarios and by tools/screenshot.sh.
 
+here_xsession="$(dirname "${BASH_SOURCE[0]}")"
+# shellcheck source=../../../scripts/on-exit.sh
+source "$here_xsession/../../../scripts/on-exit.sh"
+# shellcheck source=needs.sh
+source "$here_xsession/needs.sh"
+
 SCREEN_WIDTH=1024
 SCREEN_HEIGHT=768
 MAIN_TITLE='^MORVALEN \( Version 2\.0 \)$'
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Starts Xvfb on a free display and exports DISPLAY; stopped at exit.
+# Starts Xvfb on a free display and exports DISPLAY; it and the program are
+# stopped at exit.
 start_xserver() {
+  needs Xvfb xdotool xclip import convert
   local fd_file
   fd_file=$(mktemp)
+  on_exit rm -f "$fd_file"
   Xvfb -displayfd 3 -screen 0 "${SCREEN_WIDTH}x${SCREEN_HEIGHT}x24" -nolisten tcp 3>"$fd_file" 2>/dev/null &
   XVFB_PID=$!
+  on_exit stop_session
   for _ in $(seq 100); do
     [ -s "$fd_file" ] && break
     sleep 0.1
@@ -20,12 +30,18 @@ start_xserver() {
   [ -s "$fd_file" ] || fail "Xvfb did not start"
   export DISPLAY=":$(head -n1 "$fd_file")"
   rm -f "$fd_file"
-  trap stop_session EXIT
 }
 
+# The program, then the X server, which takes its socket and lock file away
+# as it ends.
 stop_session() {
-  [ -n "${PROGRAM_PID:-}" ] && kill "$PROGRAM_PID" 2>/dev/null
-  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
+  local pid
+  for pid in "${PROGRAM_PID:-}" "${XVFB_PID:-}"; do
+    if [ -n "$pid" ]; then
+      kill "$pid" 2>/dev/null
+      wait "$pid" 2>/dev/null
+    fi
+  done
   return 0
 }
 
