@@ -32,6 +32,9 @@ RecordingForm<N> *RecordingForm<N>::reference = nullptr;
 
 struct FailingForm : TForm
 {
+    Q_OBJECT
+
+public:
     static FailingForm *reference;
     FailingForm() { throw EResNotFound(QStringLiteral("Ressource TFAILINGFORM non trouvée")); }
 };
@@ -39,6 +42,9 @@ FailingForm *FailingForm::reference = nullptr;
 
 struct FailingHandlerForm : TForm
 {
+    Q_OBJECT
+
+public:
     static FailingHandlerForm *reference;
     FailingHandlerForm()
     {

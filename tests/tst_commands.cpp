@@ -205,9 +205,10 @@ private slots:
         });
     }
 
-    // The close request reaches the main window from inside the dialog's
-    // loop: the dialog ends as a no, nothing is copied, and the program
-    // ends.
+    // A close of the main window made from inside each dialog's loop: the
+    // dialog ends as a no, nothing is copied, and the program ends. The
+    // window system's own request, which Qt drops for a blocked window, is
+    // checked on the real program under X (integration/start_and_end.sh).
     void closingTheMainWindowEndsTheOpenDialog()
     {
         QFETCH(std::function<void()>, open);

@@ -299,8 +299,9 @@ private slots:
         QFETCH(QString, screen);
         QFETCH(QPoint, place);
         QScreen *target = screenNamed(screen);
-        if (!target)
-            QSKIP("needs the suite's offscreen screens");
+        // The screens come from the suite's offscreen configuration; without
+        // them the check cannot be made, which is a failure, not a pass.
+        QVERIFY2(target, "the suite's offscreen screens are missing");
         QCOMPARE(QGuiApplication::primaryScreen()->name(), QStringLiteral("first"));
         Form1->setScreen(target);
         Form1->move(target->geometry().topLeft());
