@@ -157,6 +157,17 @@ private slots:
         if (field.isValid())
             QCOMPARE(widget->palette().color(QPalette::Base), field);
     }
+
+    // The task bar shows the main window's icon: the program's own picture.
+    void theMainWindowShowsTheProgramsIcon()
+    {
+        const QImage expected = QImage(QStringLiteral(":/icone.png"))
+                                    .convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!expected.isNull());
+        const QIcon icon = windowNamed(QStringLiteral("Form1"))->windowIcon();
+        QCOMPARE(icon.pixmap(expected.size()).toImage().convertToFormat(QImage::Format_ARGB32),
+                 expected);
+    }
 };
 
 QTEST_MAIN(TestLayouts)

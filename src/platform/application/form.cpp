@@ -4,11 +4,14 @@
 #include "platform/application/application.h"
 #include "platform/application/popupmenu.h"
 #include "platform/application/windowregion.h"
+#include "platform/widgets/picture.h"
 #include "platform/widgets/typefaces.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QIcon>
+#include <QPixmap>
 #include <QScreen>
 #include <QWindow>
 
@@ -38,6 +41,11 @@ void TForm::setColor(const QColor &color)
     colours.setColor(QPalette::Window, color);
     setPalette(colours);
     setAutoFillBackground(true);
+}
+
+void TForm::setIconPicture(const QString &resource)
+{
+    setWindowIcon(QIcon(QPixmap::fromImage(loadPicture(resource))));
 }
 
 void TForm::setRoundRectRegion(int x1, int y1, int x2, int y2, int ellipseWidth, int ellipseHeight)

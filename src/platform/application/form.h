@@ -31,6 +31,9 @@ public:
     void removeBorder(int formerFrame);
     // The colour wherever no component paints.
     void setColor(const QColor &color);
+    // The window's icon from a picture of the resources; a PNG read without
+    // the search through every image plugin that QIcon's file loading makes.
+    void setIconPicture(const QString &resource);
     // Clips the window to a round rectangle (see windowregion.h).
     void setRoundRectRegion(int x1, int y1, int x2, int y2, int ellipseWidth, int ellipseHeight);
 

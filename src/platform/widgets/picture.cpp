@@ -1,7 +1,7 @@
 #include "platform/widgets/picture.h"
 
-
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QScreen>
 
 QImage loadPicture(const QString &resource)
@@ -10,7 +10,11 @@ QImage loadPicture(const QString &resource)
         const QScreen *screen = QGuiApplication::primaryScreen();
         return loadJpegResource(resource, screen ? screen->depth() : 24);
     }
-    return QImage(resource);
+    // The other pictures are PNGs, which Qt reads itself: named so, and not
+    // guessed, since guessing asks every image plugin in turn and loads them.
+    QImageReader reader(resource, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 const QImage &DeferredPicture::image() const
