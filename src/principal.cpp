@@ -127,16 +127,17 @@ void TForm1::Image11Click(QObject *)
 void TForm1::copyRecordIntoSheet()
 {
     // In the sheet's order, top to bottom: the ideal weight before the current one.
-    QuickReportImage->QRLabel2->setCaption(EditNOM->text());
-    QuickReportImage->QRLabel3->setCaption(EditPRENOM->text());
-    QuickReportImage->QRLabel4->setCaption(EditNAISSANCE->dateText());
-    QuickReportImage->QRLabel5->setCaption(EditEXAMEN->dateText());
-    QuickReportImage->QRLabel6->setCaption(EditTAILLE->text());
-    QuickReportImage->QRLabel7->setCaption(EditIDEAL->text());
-    QuickReportImage->QRLabel8->setCaption(EditACTUEL->text());
-    QuickReportImage->QRLabel10->setCaption(EditMINIMAL->text());
-    QuickReportImage->QRLabel12->setCaption(EditMAXIMAL->text());
-    QuickReportImage->QRLabel18->setCaption(EditDIFFERENCE->text());
+    const RecordTexts record = recordTexts();
+    QuickReportImage->QRLabel2->setCaption(record.surname);
+    QuickReportImage->QRLabel3->setCaption(record.firstName);
+    QuickReportImage->QRLabel4->setCaption(record.dateOfBirth);
+    QuickReportImage->QRLabel5->setCaption(record.examinationDate);
+    QuickReportImage->QRLabel6->setCaption(record.height);
+    QuickReportImage->QRLabel7->setCaption(record.idealWeight);
+    QuickReportImage->QRLabel8->setCaption(record.currentWeight);
+    QuickReportImage->QRLabel10->setCaption(record.minimalWeight);
+    QuickReportImage->QRLabel12->setCaption(record.maximalWeight);
+    QuickReportImage->QRLabel18->setCaption(record.difference);
 }
 
 void TForm1::Image7Click(QObject *)
@@ -209,7 +210,12 @@ void TForm1::refillChart()
 
 void TForm1::rebuildSummary()
 {
-    RichEdit1->setExactText(WeightCalculation::summary({
+    RichEdit1->setExactText(WeightCalculation::summary(recordTexts()));
+}
+
+RecordTexts TForm1::recordTexts() const
+{
+    return {
         .surname = EditNOM->text(),
         .firstName = EditPRENOM->text(),
         .dateOfBirth = EditNAISSANCE->dateText(),
@@ -220,5 +226,5 @@ void TForm1::rebuildSummary()
         .minimalWeight = EditMINIMAL->text(),
         .maximalWeight = EditMAXIMAL->text(),
         .difference = EditDIFFERENCE->text(),
-    }));
+    };
 }

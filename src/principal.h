@@ -68,6 +68,8 @@ private:
     void updateChartTitle();
     void refillChart();
     void rebuildSummary();
+    // The ten texts of the person's record as the fields hold them.
+    RecordTexts recordTexts() const;
 };
 
 extern TForm1 *Form1;

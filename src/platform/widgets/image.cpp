@@ -58,8 +58,8 @@ void TImage::paintEvent(QPaintEvent *)
     try {
         shown = &picture();
     } catch (const Exception &failure) {
-        // The embedded pictures are checked when the program is built; a
-        // broken one is left blank rather than failing a paint.
+        // The test suite decodes every embedded picture; one broken all the
+        // same is left blank rather than failing a paint.
         qWarning("%s", qPrintable(failure.message()));
         m_picture = DeferredPicture();
         return;
